@@ -1,0 +1,27 @@
+# The two commands of the README: `make run` and `make test`.
+.PHONY: all build run test asan bench clean
+
+all: build
+
+build:
+	cmake --preset default >/dev/null
+	cmake --build --preset default
+
+# The sample application's program diskette is build/apps/zru; drive A: is a folder of its own.
+run: build
+	mkdir -p build/drive-a
+	cd build/apps/zru && ../../tovzru95 --drive-a ../../drive-a
+
+test: build
+	ctest --preset default
+
+asan:
+	cmake --preset asan >/dev/null
+	cmake --build --preset asan
+	ctest --preset asan
+
+bench: build
+	for b in build/bench_*; do $$b; done
+
+clean:
+	rm -rf build build-asan

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <stdexcept>
+
+#include "console/keys.hpp"
+
+namespace tov::console {
+
+class Screen;
+
+// The terminal went away or the program was told to stop (SIGHUP, SIGTERM, SIGINT).
+struct TerminalGone : std::runtime_error {
+    explicit TerminalGone(int signalNumber)
+        : std::runtime_error("terminal gone"), signal(signalNumber) {}
+    int signal;
+};
+
+// What a screen, keyboard and clock must offer. Two implementations: the terminal
+// (ncursesw) and the headless one of the tests. Nothing above console/ sees them.
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    virtual void present(const Screen& screen) = 0;   // bring the terminal in line with the model
+    virtual Key readKey() = 0;                        // the next DOS key, or "" at once when none
+    virtual void sleepTick() = 0;                     // a short idle pause (about 10 ms)
+    virtual double secondsOfDay() = 0;                // hours * 3600 + minutes * 60 + seconds
+    virtual void beep() = 0;
+    virtual bool monochromeAdapter() const = 0;       // the video mode byte says 7
+};
+
+}  // namespace tov::console

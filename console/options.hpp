@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/files.hpp"
+
+namespace tov::console {
+
+// The command line both programs share: --drive-a DIR and --drive-b DIR (each repeatable),
+// --printer FILE or '|COMMAND', --help, --version; every other word is kept as it stands.
+struct Options {
+    DriveConfig drives;
+    std::string printer = "LPT1.PRN";
+    bool help = false;
+    bool version = false;
+    std::vector<std::string> words;   // what is not an option (the monochrome switch lives here)
+    std::optional<std::string> error; // a usage error to report
+};
+
+Options parseOptions(int argc, const char* const* argv);
+std::string usageText(const std::string& program);
+
+}  // namespace tov::console

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "console/backend.hpp"
+
+namespace tov::console {
+
+class FileSystem;
+
+// The terminal backend on ncursesw: raw mode, keys decoded to DOS keys, CP437 drawn as
+// Unicode, DOS colours mapped to the terminal's. Restores the terminal on every exit.
+// SIGTERM, SIGHUP and SIGINT make the next readKey() or sleepTick() raise TerminalGone,
+// so that the program can keep what was typed before it exits.
+class TerminalBackend : public Backend {
+public:
+    TerminalBackend();
+    ~TerminalBackend() override;
+
+    void present(const Screen& screen) override;
+    Key readKey() override;
+    void sleepTick() override;
+    double secondsOfDay() override;
+    void beep() override;
+    bool monochromeAdapter() const override;
+
+    // The diskette key (F12, Ctrl+F4) changes diskettes here; the status line shows them.
+    void attachDrives(FileSystem& files);
+
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace tov::console
