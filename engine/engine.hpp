@@ -1,0 +1,113 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/colour.hpp"
+#include "console/console.hpp"
+#include "engine/answers.hpp"
+#include "engine/step.hpp"
+#include "popup/popup_state.hpp"
+#include "printing/print_state.hpp"
+#include "storage/storage_state.hpp"
+#include "validation/check_state.hpp"
+#include "viewers/viewer_state.hpp"
+
+namespace tov {
+
+// Palette entries 1 to 9.
+enum PaletteEntry : int {
+    normalColour = 1,
+    fieldColour = 2,
+    textColour3 = 3,
+    activeFieldColour = 4,
+    editLineColour = 5,
+    messageColour = 6,
+    checkingColour = 7,
+    promptColour = 8,
+    spareColour = 9,
+};
+
+inline constexpr int kMaxPages = 30;
+inline constexpr int kMaxFieldsOnPage = 125;
+inline constexpr int kMaxLinesOnPage = 90;
+inline constexpr int kMessageSlots = 401;   // slots 0 (composed text) to 400
+inline constexpr int kMessageLength = 80;
+inline constexpr int kEntryRecordLength = 32;
+inline constexpr int kScreenRecordLength = 87;
+
+// The page table of STATS and SKIP, indexed by page 1..30 (index 0 unused).
+struct PageTable {
+    int pageCount = 0;
+    int fieldCount = 0;
+    std::array<int, kMaxPages + 1> firstLine{}, lastLine{}, firstField{}, lastField{};
+    std::array<std::string, kMaxPages + 1> skip{};
+};
+
+// The one state object of the application engine. Every module reads and writes it;
+// there is no other channel between them.
+struct Engine {
+    explicit Engine(console::Console& console) : console(console) {}
+
+    console::Console& console;
+    std::vector<std::string> commandWords;   // the command line's words that are not options
+
+    // Configuration (INFO) and the palette
+    std::string diskLabel;
+    std::string fileExt;
+    int nameFieldA = 0;
+    int nameFieldB = 0;
+    int colourMode = 1;                                 // 1 colour, 0 monochrome
+    std::array<console::Colour, 10> palette{};          // entries 1..9
+
+    // The message table
+    std::array<std::string, kMessageSlots> messages{};  // 80 characters each
+    int lastMessage = 0;
+    int messageNo = 0;
+    int messageSlotShown = 0;   // the slot last computed by showMessage (0: a composed text)
+    int lastMessageNo = 0;
+
+    // The page table and the page on screen
+    PageTable pages;
+    std::optional<console::RandomFile> entryFile;       // open for the whole run
+    std::optional<console::RandomFile> screenFile;
+    std::vector<std::string> pageFieldDefs;             // [k - 1] is entry k
+    std::vector<std::string> pageScreenLines;           // [k - 1] is entry k
+
+    Answers answers;
+
+    // The position and the current field
+    int currentPage = 1;
+    int currentField = 1;
+    int pageShown = 0;
+    int fieldRow = 1, fieldCol = 1, fieldLen = 0;
+    int fieldType = 0, nextFieldType = 0;
+
+    // The edit line
+    std::string editLine;
+    int cursorPos = 1;
+    int editLen = 79;
+    std::string clipboard;
+    bool pendingEnter = false;
+
+    // The keyboard loop
+    console::Key keyPressed;
+    double lastKeyTime = 0;
+    double idleLimit = 180;
+    bool untouched = true;
+    std::string entryMode;                  // "INIT", "CHECK", "POPUP" or empty
+    int idleMarkRow = 12, idleMarkColumn = 38;
+
+    ErrorContext errorContext = ErrorContext::None;
+
+    // The modules' own state
+    CheckPassState check;
+    StorageState storage;
+    PrintState print;
+    PopupState popup;
+    ViewerState viewers;
+};
+
+}  // namespace tov
