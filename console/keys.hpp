@@ -19,6 +19,10 @@ inline constexpr std::uint8_t Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 
 inline constexpr std::uint8_t ShiftF1 = 84, CtrlF1 = 94, AltF1 = 104;
 inline constexpr std::uint8_t CtrlLeft = 115, CtrlRight = 116, CtrlEnd = 117, CtrlPgDn = 118,
                               CtrlHome = 119, CtrlPgUp = 132;
+// Shift with a cursor key, to mark text. DOS itself reports the plain cursor key and keeps the
+// shift state aside; this console gives each its own code, above every code DOS uses.
+inline constexpr std::uint8_t ShiftLeft = 0xC0, ShiftRight = 0xC1, ShiftUp = 0xC2,
+                              ShiftDown = 0xC3, ShiftHome = 0xC4, ShiftEnd = 0xC5;
 }  // namespace scan
 
 namespace ascii {
