@@ -1,0 +1,13 @@
+#pragma once
+// The data-set checker: everything in a data-set folder that would make the programs misbehave.
+
+#include <filesystem>
+
+#include "tools/tovdata/problem.hpp"
+
+namespace tov::datatool {
+
+// Examines the data set in the folder (compiled or written by hand). An empty result means clean.
+Problems checkDataSet(const std::filesystem::path& dir);
+
+}  // namespace tov::datatool

@@ -1,0 +1,99 @@
+#include "tools/tovdata/compile.hpp"
+
+#include <algorithm>
+#include <system_error>
+
+#include "tools/tovdata/compiled_model.hpp"
+#include "tools/tovdata/source_reader.hpp"
+#include "tools/tovdata/text_file.hpp"
+
+namespace tov::datatool {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> namesWithSuffix(const fs::path& dir, const std::string& suffix) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(dir, error)) {
+        std::string name = entry.path().filename().string();
+        if (entry.is_regular_file() && name.size() > suffix.size() &&
+            name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::optional<SourceFile> loadSource(const fs::path& dir, const std::string& name, bool required, Problems& problems) {
+    if (!fs::exists(dir / name)) {
+        if (required) addFault(problems, name, 0, 0, "missing from the source folder");
+        return std::nullopt;
+    }
+    auto bytes = readFileBytes(dir / name);
+    if (!bytes) {
+        addFault(problems, name, 0, 0, "cannot be read");
+        return std::nullopt;
+    }
+    SourceFile file{name, splitSourceLines(*bytes)};
+    reportTabs(file, problems);
+    return file;
+}
+
+DataSetSource readSourceFolder(const fs::path& dir, Problems& problems) {
+    DataSetSource source;
+    if (auto file = loadSource(dir, "info.txt", true, problems)) source.info = readInfo(*file, problems);
+    if (auto file = loadSource(dir, "messages.txt", true, problems)) source.messages = readMessages(*file, problems);
+    if (auto file = loadSource(dir, "help.txt", true, problems)) source.help = readHelp(*file, problems);
+    if (auto file = loadSource(dir, "intro.txt", false, problems)) source.intro = readIntro(*file, problems);
+    for (const auto& name : namesWithSuffix(dir, ".page"))
+        if (auto file = loadSource(dir, name, true, problems)) source.pages.push_back(readPage(*file, problems));
+    if (source.pages.empty()) addFault(problems, dir.filename().string(), 0, 0, "no *.page file");
+    for (const auto& name : namesWithSuffix(dir, ".codes"))
+        if (auto file = loadSource(dir, name, true, problems)) source.codeTables.push_back(readCodeTable(*file, problems));
+    for (const auto& name : namesWithSuffix(dir, ".print"))
+        if (auto file = loadSource(dir, name, true, problems)) source.prints.push_back(readPrint(*file, problems));
+    if (auto file = loadSource(dir, "map.txt", false, problems)) {
+        source.hasMap = true;
+        source.map = readMap(*file, problems);
+    }
+    if (auto file = loadSource(dir, "check1.txt", false, problems)) readCheck1(*file, source.checks, problems);
+    if (auto file = loadSource(dir, "check2.txt", false, problems)) readCheck2(*file, source.checks, problems);
+    if (auto file = loadSource(dir, "check3.txt", false, problems)) readCheck3(*file, source.checks, problems);
+    if (auto file = loadSource(dir, "code00.txt", false, problems)) readCode00(*file, source.checks, problems);
+    if (auto file = loadSource(dir, "answers.txt", false, problems)) {
+        source.hasAnswers = true;
+        source.answers = readAnswers(*file, problems);
+    }
+    return source;
+}
+
+bool writeOutput(const fs::path& output, const OutputFiles& files, Problems& problems) {
+    std::error_code error;
+    fs::create_directories(output, error);
+    for (const auto& [name, bytes] : files)
+        if (!writeFileBytes(output / name, bytes)) {
+            addFault(problems, name, 0, 0, "cannot be written to " + output.string());
+            return false;
+        }
+    return true;
+}
+
+}  // namespace
+
+Problems compileDataSet(const fs::path& source, const fs::path& output) {
+    Problems problems;
+    if (!fs::is_directory(source)) {
+        addFault(problems, source.string(), 0, 0, "is not a source folder");
+        return problems;
+    }
+    DataSetSource read = readSourceFolder(source, problems);
+    if (!problems.empty()) return problems;
+    CompiledDataSet data = resolveDataSet(read, problems);
+    if (!problems.empty()) return problems;
+    writeOutput(output, writeDataSet(data), problems);
+    return problems;
+}
+
+}  // namespace tov::datatool

@@ -1,0 +1,34 @@
+#pragma once
+// Values the engine has built in that the data set must agree with.
+
+#include <string>
+
+namespace tov::datatool {
+
+// The 24 three-digit codes whose flags record 17 of CHECK3.QSV holds, in that order.
+inline const std::string threeDigitCodes =
+    "100200300410420430440461462463464465466467470480501502600700800900950980";
+
+constexpr int maxPages = 30;
+constexpr int maxFieldsPerPage = 125;
+constexpr int maxLinesPerPage = 90;
+constexpr int maxMessageNumber = 478;
+constexpr int savedFieldCount = 396;
+constexpr int commonSlotCount = 971;
+
+// The engine writes these answer slots itself; they are not fields.
+constexpr int firstEngineSlot = 606;
+constexpr int lastEngineSlot = 610;
+
+// Largest tables the bounded halving search reaches completely.
+constexpr int descriptionProbeLimit = 13;  // code tables of description fields: 8191 entries
+constexpr int checkTableProbeLimit = 9;    // CODE00.QSV and CHECK1.QSV: 511 entries
+
+// The message numbers the engine loads into its table.
+inline bool isLoadedMessageNumber(int number) {
+    return (number >= 4 && number <= 36) || (number >= 51 && number <= 98) ||
+           (number >= 131 && number <= 161) || (number >= 181 && number <= 240) ||
+           (number >= 251 && number <= maxMessageNumber);
+}
+
+}  // namespace tov::datatool

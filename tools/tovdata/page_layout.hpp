@@ -1,0 +1,26 @@
+#pragma once
+// A page drawn as text (rows 4-25) cut into field brackets and SCREEN text runs.
+
+#include <string>
+#include <vector>
+
+#include "tools/tovdata/source_model.hpp"
+
+namespace tov::datatool {
+
+constexpr int firstPageRow = 4;
+constexpr int lastPageRow = 25;
+constexpr int screenWidth = 80;
+constexpr int longestScreenText = 79;  // a SCREEN record holds at most 79 characters of text
+
+struct PageDrawing {
+    std::vector<Bracket> brackets;  // in page order: by row, then by column
+    std::vector<ScreenRun> runs;    // in the same order
+};
+
+// screen[k] is row 4 + k; mask[k] gives the colour code (1-6) of each character of that row, any
+// other mask character meaning `defaultColour`. Blanks are written only where the mask marks them.
+PageDrawing layOutPage(const std::vector<std::string>& screen, const std::vector<std::string>& mask,
+                       char defaultColour);
+
+}  // namespace tov::datatool

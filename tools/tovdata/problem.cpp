@@ -1,0 +1,12 @@
+#include "tools/tovdata/problem.hpp"
+
+namespace tov::datatool {
+
+std::string describe(const Problem& problem) {
+    std::string text = problem.file;
+    if (problem.line > 0) text += ":" + std::to_string(problem.line);
+    if (problem.line > 0 && problem.column > 0) text += ":" + std::to_string(problem.column);
+    return text + ": " + problem.message;
+}
+
+}  // namespace tov::datatool

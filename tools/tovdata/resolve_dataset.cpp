@@ -1,0 +1,126 @@
+// From a read source to a compiled data set: names resolved, and every cross-reference tested.
+#include <algorithm>
+#include <set>
+
+#include "tools/tovdata/engine_constants.hpp"
+#include "tools/tovdata/record_format.hpp"
+#include "tools/tovdata/resolve_steps.hpp"
+#include "tools/tovdata/source_reader.hpp"
+
+namespace tov::datatool {
+
+namespace {
+
+const CompiledCodeTable* findTable(const CompiledDataSet& data, const std::string& number) {
+    for (const auto& table : data.codeTables)
+        if (table.number == number) return &table;
+    return nullptr;
+}
+
+const PickListIndex* findList(const CompiledDataSet& data, const std::string& code) {
+    if (auto* table = findTable(data, code.substr(0, 2)))
+        for (const auto& list : table->lists)
+            if (list.code == code) return &list;
+    return nullptr;
+}
+
+// A description field (type 06): its source field on the page, and a table of code + description.
+void checkDescriptionField(const CompiledDataSet& data, int number, const CompiledPage& page,
+                           const SourcePlace& at, Problems& problems) {
+    const CompiledField& field = data.fields[number - 1];
+    int sourceField = std::stoi(field.params.substr(0, 3));
+    std::string tableNumber = field.params.substr(3, 2);
+    if (sourceField < page.firstField || sourceField > page.lastField) {
+        addFault(problems, at.file, at.line, 0, "the source field of a description field must be on its page");
+        return;
+    }
+    const CompiledCodeTable* table = findTable(data, tableNumber);
+    if (!table) {
+        addFault(problems, at.file, at.line, 0, "no code table " + tableNumber + " for this description field");
+        return;
+    }
+    int codeLength = data.fields[sourceField - 1].bracket.length;
+    int recordLength = 0;
+    for (int width : table->widths) recordLength += width;
+    if (table->widths[0] != codeLength || recordLength != codeLength + field.bracket.length)
+        addFault(problems, at.file, at.line, 0,
+                 "table " + tableNumber + " must have a code as wide as the source field (" +
+                     std::to_string(codeLength) + ") and records of code + description (" +
+                     std::to_string(codeLength + field.bracket.length) + ")");
+    if (table->records.size() > (1u << descriptionProbeLimit) - 1)
+        addFault(problems, at.file, at.line, 0, "table " + tableNumber + " has more than 8191 entries to search");
+}
+
+// Entries of fields 84 and 86 whose first returned value begins with "*" open a sub-list.
+void checkSubLists(const CompiledDataSet& data, const PickListIndex& list, const SourcePlace& at,
+                   Problems& problems, std::set<std::string>& visited) {
+    if (!visited.insert(list.code).second || list.returned.empty() || list.returned[0] < 1) return;
+    const CompiledCodeTable* table = findTable(data, list.code.substr(0, 2));
+    int start = 0;
+    for (int c = 1; c < list.returned[0]; ++c) start += table->widths[c - 1];
+    for (const auto& record : table->records) {
+        if (record[start] != '*') continue;
+        std::string subCode = record.substr(start + 1, 2) + "1";
+        const PickListIndex* sub = findList(data, subCode);
+        if (!sub) addFault(problems, at.file, at.line, 0, "entry '" + record.substr(start, 3) + "' opens list " +
+                                                             subCode + ", which does not exist");
+        else checkSubLists(data, *sub, at, problems, visited);
+    }
+}
+
+void checkPickListField(const CompiledDataSet& data, int number, const SourcePlace& at, Problems& problems) {
+    std::string code = data.fields[number - 1].params.substr(0, 3);
+    const PickListIndex* list = findList(data, code);
+    if (!list) {
+        addFault(problems, at.file, at.line, 0, "no pick list " + code + " in the code tables");
+        return;
+    }
+    if ((number == 84 || number == 86)) {
+        std::set<std::string> visited;
+        checkSubLists(data, *list, at, problems, visited);
+    }
+}
+
+}  // namespace
+
+void resolveFieldTypes(const DataSetSource& source, CompiledDataSet& data, Problems& problems) {
+    std::set<int> topics;
+    for (const auto& topic : source.help) topics.insert(topic.number);
+    int number = 0;
+    for (std::size_t p = 0; p < source.pages.size() && p < data.pages.size(); ++p) {
+        for (const auto& fieldSource : source.pages[p].fields) {
+            ++number;
+            const CompiledField& field = data.fields[number - 1];
+            const SourcePlace& at = fieldSource.place;
+            if (!topics.count(field.help))
+                addFault(problems, at.file, at.line, 0, "help topic " + fieldSource.help + " is not in help.txt");
+            if (field.type == "06") checkDescriptionField(data, number, data.pages[p], at, problems);
+            if (field.type == "60") checkPickListField(data, number, at, problems);
+        }
+    }
+}
+
+CompiledDataSet resolveDataSet(const DataSetSource& source, Problems& problems) {
+    CompiledDataSet data;
+    data.info = source.info;
+    data.messages = source.messages.texts;
+    data.intro = source.intro;
+    data.checks = source.checks;
+    data.help = source.help;
+    std::sort(data.help.begin(), data.help.end(),
+              [](const HelpTopic& a, const HelpTopic& b) { return a.number < b.number; });
+
+    FieldNames names(source.pages, problems);
+    resolvePages(source, names, data, problems);
+    resolveCodeTables(source, data, problems);
+    resolveFieldTypes(source, data, problems);
+    resolvePrints(source, names, data, problems);
+    resolveMapAndAnswers(source, names, data, problems);
+    if (!source.info.nameFieldA.text.empty()) {
+        data.nameFieldA = names.absolute(source.info.nameFieldA, names.fieldCount(), problems).value_or(0);
+        data.nameFieldB = names.absolute(source.info.nameFieldB, names.fieldCount(), problems).value_or(0);
+    }
+    return data;
+}
+
+}  // namespace tov::datatool

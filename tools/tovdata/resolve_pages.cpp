@@ -1,0 +1,137 @@
+// Pages and fields: numbers, targets, parameters, and what the engine needs of each field.
+#include <cstdlib>
+#include <set>
+
+#include "tools/tovdata/compiled_model.hpp"
+#include "tools/tovdata/engine_constants.hpp"
+#include "tools/tovdata/field_names.hpp"
+#include "tools/tovdata/record_format.hpp"
+#include "tools/tovdata/resolve_steps.hpp"
+#include "tools/tovdata/source_reader.hpp"
+
+namespace tov::datatool {
+
+namespace {
+
+void fault(Problems& problems, const SourcePlace& at, std::string message) {
+    addFault(problems, at.file, at.line, at.column, std::move(message));
+}
+
+// The nearest field on the nearest row above (step -1) or below (step +1), by column; 0 if none.
+int nearestFieldInDirection(const PageSource& page, std::size_t k, int step) {
+    const Bracket& from = page.fields[k].bracket;
+    int bestRow = 0, best = 0, bestDistance = 0;
+    for (std::size_t j = 0; j < page.fields.size(); ++j) {
+        const Bracket& other = page.fields[j].bracket;
+        if ((other.row - from.row) * step <= 0) continue;
+        int distance = std::abs(other.column - from.column);
+        bool nearerRow = best == 0 || (other.row - bestRow) * step < 0;
+        if (nearerRow || (other.row == bestRow && distance < bestDistance)) {
+            bestRow = other.row;
+            best = static_cast<int>(j) + 1;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+int withinPageTarget(const FieldRef& ref, const PageSource& page, std::size_t k, int step, int firstField,
+                     const FieldNames& names, Problems& problems) {
+    int count = static_cast<int>(page.fields.size());
+    if (ref.text == "-") {
+        int nearest = nearestFieldInDirection(page, k, step);
+        return nearest != 0 ? nearest : static_cast<int>(k) + 1 + step;
+    }
+    if (isDigits(ref.text)) {
+        int number = ref.text.size() > 4 ? count + 1 : std::stoi(ref.text);
+        if (number > count)
+            fault(problems, ref.place, "the page has " + std::to_string(count) + " fields; targets count within it");
+        return number;
+    }
+    auto absolute = names.absolute(ref, names.fieldCount(), problems);
+    if (!absolute) return 0;
+    int within = *absolute - firstField + 1;
+    if (within < 1 || within > count) fault(problems, ref.place, ref.text + " is not on this page");
+    return within;
+}
+
+std::string resolveParams(const FieldSource& field, const FieldNames& names, Problems& problems) {
+    std::string params;
+    for (const auto& part : field.paramParts) {
+        if (isFieldName(part.text)) {
+            auto number = names.absolute(part, 999, problems);
+            params += zeroPadded(number.value_or(0), 3);
+        } else {
+            for (char c : part.text) params += c == '.' ? ' ' : c;
+        }
+    }
+    if (params.size() > 5) {
+        fault(problems, field.paramParts.front().place, "params give more than five characters: '" + params + "'");
+        params.resize(5);
+    }
+    params.resize(5, '0');
+    return params;
+}
+
+CompiledField resolveField(const PageSource& page, std::size_t k, int firstField, const CompiledDataSet& data,
+                           const FieldNames& names, Problems& problems) {
+    const FieldSource& source = page.fields[k];
+    CompiledField field;
+    field.bracket = source.bracket;
+    field.prompt = std::stoi("0" + source.prompt.substr(0, 3));
+    if (!data.messages.count(field.prompt))
+        fault(problems, {source.place.file, source.place.line, 0},
+              "prompt message " + source.prompt + " is not in messages.txt");
+    field.up = withinPageTarget(source.up, page, k, -1, firstField, names, problems);
+    field.down = withinPageTarget(source.down, page, k, +1, firstField, names, problems);
+    field.jump = names.absoluteOrNone(source.jump, problems);
+    field.rule = source.rule.empty() ? '0' : source.rule[0];
+    if ((field.rule == '1' || field.rule == '2' || field.rule == '8') && field.jump == 0)
+        fault(problems, source.jump.place, std::string("Enter rule ") + field.rule + " needs a jump target");
+    field.type = source.type;
+    field.params = resolveParams(source, names, problems);
+    field.help = std::stoi("0" + source.help.substr(0, 3));
+    field.example = source.example;
+    return field;
+}
+
+std::string skipItem(const PageSource& page, const FieldNames& names, Problems& problems) {
+    if (page.skip == SkipKind::none) return "000000";
+    auto field = names.absolute(page.skipField, names.fieldCount(), problems);
+    if (field && *field == 0) fault(problems, page.skipField.place, "a skip rule tests a field 1 or above");
+    return std::string(page.skip == SkipKind::ifEmpty ? "11" : "12") + zeroPadded(field.value_or(0), 4);
+}
+
+void checkPageCapacity(const PageSource& page, Problems& problems) {
+    SourcePlace whole{page.file, 0, 0};
+    if (page.fields.empty()) fault(problems, whole, "a page needs at least one field");
+    if (page.fields.size() > maxFieldsPerPage) fault(problems, whole, "more than 125 fields on one page");
+    if (page.runs.size() > maxLinesPerPage)
+        fault(problems, whole, "the page needs " + std::to_string(page.runs.size()) +
+                                   " SCREEN records; at most 90 (fewer colour changes or shorter rows)");
+}
+
+}  // namespace
+
+void resolvePages(const DataSetSource& source, const FieldNames& names, CompiledDataSet& data, Problems& problems) {
+    if (source.pages.size() > maxPages) fault(problems, {source.pages[maxPages].file, 0, 0}, "more than 30 pages");
+    int nextLine = 1, nextField = 1;
+    for (const auto& page : source.pages) {
+        checkPageCapacity(page, problems);
+        CompiledPage compiled;
+        compiled.firstLine = nextLine;
+        compiled.lastLine = nextLine + static_cast<int>(page.runs.size()) - 1;
+        compiled.firstField = nextField;
+        compiled.lastField = nextField + static_cast<int>(page.fields.size()) - 1;
+        compiled.skipItem = skipItem(page, names, problems);
+        compiled.browse = page.browse;
+        compiled.runs = page.runs;
+        for (std::size_t k = 0; k < page.fields.size(); ++k)
+            data.fields.push_back(resolveField(page, k, compiled.firstField, data, names, problems));
+        nextLine = compiled.lastLine + 1;
+        nextField = compiled.lastField + 1;
+        data.pages.push_back(compiled);
+    }
+}
+
+}  // namespace tov::datatool
