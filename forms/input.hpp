@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <variant>
+
+#include "console/keys.hpp"
+
+namespace tov::console {
+class Console;
+}
+
+namespace tov::forms {
+
+// A mouse click on a screen cell (0-based).
+struct MouseClick {
+    int row = 0;
+    int column = 0;
+};
+
+// What the toolkit reacts to: a DOS key or a click.
+using InputEvent = std::variant<console::Key, MouseClick>;
+
+// Where the events come from. Modal parts of the toolkit (menus, message boxes) read from the
+// same source as the window's own loop.
+class InputSource {
+public:
+    virtual ~InputSource() = default;
+    virtual InputEvent next() = 0;   // waits for the next event
+};
+
+// Events from the console's keyboard and from a mouse where the terminal reports one.
+class ConsoleInput : public InputSource {
+public:
+    using MousePoll = std::function<std::optional<MouseClick>()>;
+
+    explicit ConsoleInput(console::Console& console, MousePoll mouse = {});
+    InputEvent next() override;
+
+private:
+    console::Console& console_;
+    MousePoll mouse_;
+};
+
+}  // namespace tov::forms

@@ -1,0 +1,121 @@
+#include "forms/text_box.hpp"
+
+#include <algorithm>
+
+#include "forms/painter.hpp"
+#include "forms/text_layout.hpp"
+
+namespace tov::forms {
+
+namespace scan = console::scan;
+
+TextBox::TextBox(std::string name, Rect bounds, int tabIndex, console::Colour colour, Clipboard& clipboard,
+                 Style style)
+    : Control(std::move(name), bounds, tabIndex, colour), clipboard_(clipboard), style_(style) {}
+
+void TextBox::setText(std::string text) {
+    editor_.setText(std::move(text));
+    topRow_ = 0;
+    if (onChange) onChange();
+}
+
+Rect TextBox::textArea() const {
+    const int frame = style_.border ? 1 : 0;
+    const int bar = style_.scrollBar ? 1 : 0;
+    return {frame, frame, std::max(bounds().height - 2 * frame, 1), std::max(bounds().width - 2 * frame - bar, 1)};
+}
+
+TextView TextBox::view() const {
+    const Rect area = textArea();
+    return {area.width, area.height};
+}
+
+void TextBox::keyDown(const console::Key& key) {
+    if (onKeyDown) onKeyDown(key);
+    apply(key);
+}
+
+void TextBox::apply(const console::Key& key) {
+    const bool changed = editor_.apply(key, view(), clipboard_);
+    scrollToCursor();
+    if (changed && onChange) onChange();
+}
+
+void TextBox::scrollToCursor() {
+    const auto rows = layoutText(editor_.text(), view().width);
+    const std::size_t row = rowOf(rows, editor_.cursor());
+    const std::size_t shown = static_cast<std::size_t>(view().pageRows);
+    if (row < topRow_) topRow_ = row;
+    if (row >= topRow_ + shown) topRow_ = row + 1 - shown;
+    topRow_ = std::min(topRow_, rows.size() - 1);
+}
+
+void TextBox::click(Point inside) {
+    const Rect area = textArea();
+    if (style_.scrollBar && inside.column == area.right()) return clickScrollBar(inside.row - area.top);
+    if (!area.contains(inside)) return;
+    const auto rows = layoutText(editor_.text(), area.width);
+    const std::size_t row = std::min(topRow_ + static_cast<std::size_t>(inside.row - area.top), rows.size() - 1);
+    const std::size_t offset = rows[row].start + static_cast<std::size_t>(inside.column - area.left);
+    editor_.placeCursor(std::min(offset, lastCursorOffset(rows[row])));
+    scrollToCursor();
+}
+
+void TextBox::clickScrollBar(int row) {
+    const int last = view().pageRows - 1;
+    if (row <= 0) return apply(console::extendedKey(scan::Up));
+    if (row >= last) return apply(console::extendedKey(scan::Down));
+    apply(console::extendedKey(row < last / 2 + 1 ? scan::PgUp : scan::PgDn));
+}
+
+void TextBox::gotFocus() {
+    if (onGotFocus) onGotFocus();
+}
+
+void TextBox::paint(Painter& painter, Point origin, bool) const {
+    const Rect box = bounds().movedBy(origin);
+    const console::Colour look = enabled() ? colour() : dimmed(colour());
+    painter.fill(box, look);
+    if (style_.border) painter.frame(box, look, FrameStyle::Single);
+
+    const Rect area = textArea().movedBy(box.topLeft());
+    const auto rows = layoutText(editor_.text(), area.width);
+    const auto [from, to] = editor_.selection();
+    const std::string& text = editor_.text();
+    for (int r = 0; r < area.height && topRow_ + static_cast<std::size_t>(r) < rows.size(); ++r) {
+        const DisplayLine& row = rows[topRow_ + static_cast<std::size_t>(r)];
+        for (std::size_t i = 0; i < row.length && static_cast<int>(i) < area.width; ++i) {
+            const std::size_t at = row.start + i;
+            const bool marked = at >= from && at < to;
+            painter.text({area.top + r, area.left + static_cast<int>(i)}, std::string_view(&text[at], 1),
+                         marked ? inverted(look) : look);
+        }
+    }
+    if (style_.scrollBar) paintScrollBar(painter, area.topLeft(), rows.size());
+}
+
+void TextBox::paintScrollBar(Painter& painter, Point areaOrigin, std::size_t rowCount) const {
+    const int height = view().pageRows;
+    const int column = areaOrigin.column + view().width;
+    const console::Colour look = enabled() ? colour() : dimmed(colour());
+    for (int r = 0; r < height; ++r) painter.text({areaOrigin.row + r, column}, std::string(1, glyph::Shade), look);
+    if (height < 3) return;
+    const int track = height - 2;
+    const std::size_t pageRows = static_cast<std::size_t>(height);
+    const std::size_t scrollable = rowCount > pageRows ? rowCount - pageRows : 1;
+    const int thumb = static_cast<int>(topRow_ * static_cast<std::size_t>(track - 1) / scrollable);
+    painter.text({areaOrigin.row + 1 + std::min(thumb, track - 1), column}, std::string(1, glyph::Block), look);
+    painter.text({areaOrigin.row, column}, std::string(1, glyph::ArrowUp), look);
+    painter.text({areaOrigin.row + height - 1, column}, std::string(1, glyph::ArrowDown), look);
+}
+
+Point TextBox::cursorCell(Point origin) const {
+    const Rect area = textArea().movedBy(bounds().movedBy(origin).topLeft());
+    const auto rows = layoutText(editor_.text(), area.width);
+    const std::size_t row = rowOf(rows, editor_.cursor());
+    const int shownRow = static_cast<int>(row) - static_cast<int>(topRow_);
+    const int column = static_cast<int>(editor_.cursor() - rows[row].start);
+    return {area.top + std::clamp(shownRow, 0, area.height - 1), area.left + std::min(column, area.width - 1)};
+}
+
+}  // namespace tov::forms
