@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "console/keys.hpp"
 
@@ -12,7 +13,9 @@ struct StorageState {
     int diskRetryCount = 0;           // drive switches since the last completed or declined command
     int printRetryCount = 0;          // printer errors in a row
     console::Key saveAnswer;          // the save question's key, for the write step and its retries
-    bool answersChangedSinceSave = false;
+    // Answers 1 to 396 as last saved or loaded (missing entries are unanswered): the hang-up
+    // rescue writes only when the answers moved on from these.
+    std::vector<std::string> answersAtLastSave;
 };
 
 }  // namespace tov

@@ -1,0 +1,89 @@
+#include "storage/error_recovery.hpp"
+
+#include "console/dos_error.hpp"
+#include "engine/display.hpp"
+
+namespace tov {
+
+namespace {
+
+namespace dos = console::dos;
+
+enum Message : int {
+    kDiskFull = 151,
+    kDiskFault = 152,
+    kWriteProtected = 153,
+    kBadName = 154,
+    kFileNotFound = 155,
+    kPrinterError = 156,
+    kOtherError = 200,
+};
+
+constexpr int kPrinterRetries = 3;
+
+Step restartWith(Engine& e, int messageNumber) {
+    e.messageNo = messageNumber;
+    return restartAtFirstPage(e);
+}
+
+Step askToSaveAgain(Engine& e, int messageNumber) {
+    e.messageNo = messageNumber;
+    acknowledgeError(e);
+    return Step::SaveQuestion;
+}
+
+// A missing saved application is normal: the page is shown as it is.
+Step recoverFromFileNotFound(Engine& e) {
+    if (e.errorContext != ErrorContext::Restore) return restartWith(e, kFileNotFound);
+    e.entryMode.clear();
+    return Step::EnterPage;
+}
+
+Step recoverFromPrinterError(Engine& e) {
+    e.messageNo = kPrinterError;
+    acknowledgeError(e);
+    e.storage.printRetryCount += 1;
+    if (e.storage.printRetryCount <= kPrinterRetries) return Step::PrintJob;
+    return restartWith(e, kOtherError);
+}
+
+}  // namespace
+
+Step recoverFromError(Engine& e, int errorNumber) {
+    switch (errorNumber) {
+    case dos::DiskFull: return askToSaveAgain(e, kDiskFull);
+    case dos::PermissionDenied: return askToSaveAgain(e, kWriteProtected);
+    case dos::DiskNotReady: return recoverFromDiskNotReady(e);
+    case dos::DiskMediaError:
+    case dos::DeviceIOError: return restartWith(e, kDiskFault);
+    case dos::BadFileNameOrNumber:
+    case dos::TooManyFiles:
+    case dos::BadFileName: return restartWith(e, kBadName);
+    case dos::FileNotFound: return recoverFromFileNotFound(e);
+    case dos::OutOfPaper:
+    case dos::DeviceTimeout:
+    case dos::DeviceFault: return recoverFromPrinterError(e);
+    default: return restartWith(e, kOtherError);
+    }
+}
+
+void acknowledgeError(Engine& e) {
+    e.console.beep();
+    showMessage(e);
+    e.console.waitKey();
+    e.keyPressed.clear();
+    // The file the failed operation had open was closed as the error left it.
+}
+
+Step restartAtFirstPage(Engine& e) {
+    acknowledgeError(e);
+    e.entryMode.clear();
+    // A save gate's question is over once the engine starts again at page 1.
+    e.storage.pendingAction.clear();
+    e.currentField = 1;
+    e.currentPage = 1;
+    e.keyPressed.clear();
+    return Step::EnterPage;
+}
+
+}  // namespace tov

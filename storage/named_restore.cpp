@@ -1,0 +1,45 @@
+// Ctrl+W: restore from a file in the APP95 layout whose name the applicant types, after a
+// listing of the names that begin with a chosen key and have an extension beginning with S.
+#include <string>
+
+#include "engine/display.hpp"
+#include "storage/answer_files.hpp"
+#include "storage/directory_listing.hpp"
+#include "storage/typed_list_item.hpp"
+
+namespace tov {
+
+namespace {
+
+constexpr int kNamedRestorePrompt = 140;
+constexpr int kPromptRow = 24;
+constexpr std::string_view kNamePrompt = "PLEASE TYPE FILE NAME ? ";
+
+bool endsTheCommand(const console::Key& key) {
+    return key == console::Key(1, console::ascii::Enter) ||
+           key == console::Key(1, console::ascii::Escape);
+}
+
+std::string askForFileName(Engine& e) {
+    locate(e, kPromptRow, 1);
+    print(e, kNamePrompt);
+    const std::size_t room = console::kColumns - kNamePrompt.size() - 1;
+    return firstListItem(e.console.readLine(room));
+}
+
+}  // namespace
+
+Step restoreFromNamedFile(Engine& e) {
+    showMessage(e, kNamedRestorePrompt);
+    e.storage.pendingAction = e.console.waitKey();
+    if (endsTheCommand(e.storage.pendingAction)) return Step::CheckPosition;
+
+    showSavedFileListing(e, e.storage.pendingAction + "*.S*");
+    e.storage.pendingAction = askForFileName(e);
+    // The listing has replaced the page, so an empty name shows the page again in full
+    // (the position check alone would leave the listing on the screen).
+    if (e.storage.pendingAction.empty()) return Step::EnterPageAtLoad;
+    return loadAnswerFile(e, e.storage.pendingAction);
+}
+
+}  // namespace tov
