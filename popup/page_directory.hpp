@@ -1,9 +1,19 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/engine.hpp"
 
 namespace tov {
 
-Step showPageDirectory(Engine& e);   // F3
+// F3: the pages with their numbers and descriptions (BROWSE); Enter goes to the chosen
+// page's first field, Esc and F1 stay where the applicant was. Ends by entering the
+// current page again from loading its definitions.
+Step showPageDirectory(Engine& e);
+
+// The directory line of page p: its number right-aligned in three columns, " ...... ",
+// the description.
+std::string directoryLine(int page, std::string_view description);
 
 }  // namespace tov

@@ -1,0 +1,39 @@
+#include "popup/page_directory.hpp"
+
+#include <vector>
+
+#include "console/numbers.hpp"
+#include "engine/page_model.hpp"
+#include "popup/choose_from_list.hpp"
+
+namespace tov {
+
+namespace {
+constexpr int kDirectoryLineWidth = 52;
+constexpr int kDirectoryAnchorRow = 4;
+}  // namespace
+
+std::string directoryLine(int page, std::string_view description) {
+    std::string line = page < 10 ? " " : "";
+    line += numberText(page);
+    line += " ...... ";
+    line += description;
+    return line;
+}
+
+Step showPageDirectory(Engine& e) {
+    console::SequentialReader browse = e.console.files().openForInput("BROWSE." + e.fileExt);
+    std::vector<std::string> lines;
+    for (int page = 1; page <= e.pages.pageCount; ++page) lines.push_back(directoryLine(page, browse.lineRead()));
+
+    const int chosen = chooseFromList(e, lines, kDirectoryLineWidth, e.pages.pageCount, kDirectoryAnchorRow,
+                                      e.currentPage);
+    if (chosen > 0) {
+        e.currentPage = chosen;
+        e.currentField = pageFirstField(e, chosen);
+    }
+    browse.close();
+    return Step::EnterPageAtLoad;
+}
+
+}  // namespace tov
