@@ -1,1 +1,54 @@
-int main() { return 0; }
+// zruessay: the essay editor.
+#include <exception>
+#include <iostream>
+
+#include "console/console.hpp"
+#include "console/options.hpp"
+#include "console/terminal.hpp"
+#include "essay/essay_editor.hpp"
+#include "forms/application.hpp"
+#include "forms/input.hpp"
+
+namespace {
+
+int runEditor(const tov::console::Options& options) {
+    tov::console::TerminalBackend terminal;
+    tov::console::Console pc(terminal, options.drives, tov::console::makePrinter(options.printer));
+    tov::forms::ConsoleInput input(pc);
+    tov::forms::Application application(pc, input);
+    tov::essay::EssayEditor editor(application, pc.files());
+    try {
+        editor.run();
+    } catch (const tov::console::TerminalGone& gone) {
+        editor.keepUnsavedWork();
+        return 128 + gone.signal;
+    } catch (...) {
+        editor.keepUnsavedWork();
+        throw;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const tov::console::Options options = tov::console::parseOptions(argc, argv);
+    if (options.error) {
+        std::cerr << "zruessay: " << *options.error << "\n" << tov::console::usageText("zruessay");
+        return 2;
+    }
+    if (options.help) {
+        std::cout << tov::console::usageText("zruessay");
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "zruessay 1.0.0\n";
+        return 0;
+    }
+    try {
+        return runEditor(options);
+    } catch (const std::exception& failure) {
+        std::cerr << "zruessay: " << failure.what() << "\n";
+        return 1;
+    }
+}

@@ -1,0 +1,93 @@
+#include "essay/essay_editor.hpp"
+
+#include "essay/instructions.hpp"
+#include "essay/word_count.hpp"
+#include "forms/application.hpp"
+
+namespace tov::essay {
+
+EssayEditor::EssayEditor(forms::Application& application, console::FileSystem& files)
+    : application_(application), files_(files), form_(application) {
+    bindEvents();
+}
+
+void EssayEditor::bindEvents() {
+    EssayForm& f = form_;
+    f.Form1.onLoad = [this] { startEditor(); };
+    f.Form1.onUnload = [this](bool& cancel) {
+        if (!confirmDiscard()) cancel = true;
+    };
+    f.txtEdit.onChange = [this] { essayEdited(); };
+    f.BHelp.onClick = f.cmdIntro.onClick = [this] { showInstructions(); };
+    f.BPrint.onClick = f.cmdPrint.onClick = [this] { printEssay(); };
+    f.BExit.onClick = f.cmdExit.onClick = [this] { exitEditor(); };
+    f.BOpen.onClick = f.cmdOpen.onClick = [this] { openEssay(); };
+    f.BTSave.onClick = f.mnuFileSave.onClick = [this] { saveEssay(); };
+    f.cmdNew.onClick = [this] { newEssay(); };
+    f.Inszru.onKeyDown = [this](const console::Key&) { nextInstructionsPage(); };
+    f.clearInst.onClick = [this] { closeInstructions(); };
+}
+
+void EssayEditor::run() { application_.run(form_.Form1); }
+
+void EssayEditor::essayEdited() {
+    state_.essayChanged = true;
+    form_.Form1.setFooter(wordCountText(countWords(form_.txtEdit.text())));
+}
+
+void EssayEditor::startEditor() {
+    state_.essayFileName = "essay.zru";
+    form_.Form1.setTitle("TOV " + state_.essayFileName);
+    form_.Form1.setFooter(wordCountText(countWords(form_.txtEdit.text())));
+    state_.essayChanged = false;
+    state_.driveLetters = "AB";
+    form_.enableFunctionButtons(false);
+    form_.Inszru.setText(instructionsPage1());
+    form_.Inszru.setVisible(true);
+    form_.clearInst.setEnabled(false);
+    form_.clearInst.setDefault(false);
+    form_.Form1.setFocus(form_.Inszru);
+}
+
+void EssayEditor::showInstructions() {
+    state_.introPage = 0;
+    form_.txtEdit.setEnabled(false);
+    form_.Inszru.setText("");
+    form_.Inszru.setVisible(true);
+    form_.enableFunctionButtons(false);
+    form_.Inszru.setText(instructionsPage1());
+    form_.Inszru.setVisible(true);
+    form_.clearInst.setEnabled(false);
+    form_.clearInst.setDefault(false);
+}
+
+// The key itself does not matter: the first shows page 2, the second closes the instructions.
+void EssayEditor::nextInstructionsPage() {
+    ++state_.introPage;
+    form_.Inszru.setText(instructionsPage2());
+    if (state_.introPage != 1) closeInstructions();
+}
+
+void EssayEditor::closeInstructions() {
+    form_.txtEdit.setEnabled(true);
+    form_.Inszru.setVisible(false);
+    form_.clearInst.setVisible(false);
+    form_.enableFunctionButtons(true);
+    form_.Form1.setFocus(form_.txtEdit);
+    if (!state_.introDoneOnce) {
+        state_.introDoneOnce = true;
+        openEssay();
+    }
+}
+
+void EssayEditor::newEssay() {
+    if (!confirmDiscard()) return;
+    form_.txtEdit.setText("");
+    state_.essayChanged = false;
+}
+
+void EssayEditor::exitEditor() {
+    if (confirmDiscard()) form_.Form1.close();
+}
+
+}  // namespace tov::essay

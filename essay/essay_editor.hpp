@@ -1,0 +1,56 @@
+#pragma once
+
+#include "essay/essay_form.hpp"
+#include "essay/essay_state.hpp"
+
+namespace tov::console {
+class FileSystem;
+}
+namespace tov::forms {
+class Application;
+}
+
+namespace tov::essay {
+
+// The essay editor: Form1 and the handlers of its events.
+class EssayEditor {
+public:
+    EssayEditor(forms::Application& application, console::FileSystem& files);
+
+    // Shows Form1 and runs it until it is unloaded.
+    void run();
+    // The terminal went away: unsaved work goes to essay.sav beside essay.zru.
+    void keepUnsavedWork();
+
+    const EssayState& state() const { return state_; }
+    EssayForm& form() { return form_; }
+
+private:
+    void bindEvents();
+    void essayEdited();
+
+    // The window and the instructions.
+    void startEditor();
+    void showInstructions();
+    void nextInstructionsPage();
+    void closeInstructions();
+    void newEssay();
+    void exitEditor();
+
+    // The essay file.
+    bool confirmDiscard();   // true: go on
+    void openEssay();
+    void saveEssay();
+
+    void printEssay();
+
+    forms::Application& application_;
+    console::FileSystem& files_;
+    EssayForm form_;
+    EssayState state_;
+};
+
+// The title of every message box of the editor.
+inline constexpr const char* kBoxTitle = "TOV";
+
+}  // namespace tov::essay
