@@ -7,6 +7,7 @@
 namespace tov::console {
 
 class Screen;
+class FileSystem;
 
 // The terminal went away or the program was told to stop (SIGHUP, SIGTERM, SIGINT).
 struct TerminalGone : std::runtime_error {
@@ -27,6 +28,8 @@ public:
     virtual double secondsOfDay() = 0;                // hours * 3600 + minutes * 60 + seconds
     virtual void beep() = 0;
     virtual bool monochromeAdapter() const = 0;       // the video mode byte says 7
+    // The console hands over its drives: the terminal's diskette key and status line use them.
+    virtual void attachDrives(FileSystem&) {}
 };
 
 }  // namespace tov::console

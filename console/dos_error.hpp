@@ -16,11 +16,14 @@ inline constexpr int FileNotFound = 53;
 inline constexpr int DeviceIOError = 57;
 inline constexpr int DiskFull = 61;
 inline constexpr int InputPastEndOfFile = 62;
+inline constexpr int BadRecordNumber = 63;
 inline constexpr int BadFileName = 64;
 inline constexpr int TooManyFiles = 67;
 inline constexpr int PermissionDenied = 70;
 inline constexpr int DiskNotReady = 71;
 inline constexpr int DiskMediaError = 72;
+inline constexpr int PathFileAccessError = 75;
+inline constexpr int PathNotFound = 76;
 }  // namespace dos
 
 // The standard text of an error number ("Disk not ready", "Permission denied", ...).

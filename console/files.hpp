@@ -26,6 +26,7 @@ struct DriveConfig {
     std::vector<std::filesystem::path> disketteB;   // empty: no diskette in B:
 };
 
+struct DosPath;
 class RandomFile;
 class SequentialReader;
 class FileWriter;
@@ -64,6 +65,9 @@ public:
 
 private:
     struct State;
+    // The host directory that holds the last component of `path`; fills the drive's faults.
+    std::filesystem::path directoryOf(const DosPath& path, Resolved& resolved) const;
+
     std::unique_ptr<State> state_;
     friend class FileWriter;
 };

@@ -25,8 +25,7 @@ public:
     bool monochromeAdapter() const override;
 
     // The diskette key (F12, Ctrl+F4) changes diskettes here; the status line shows them.
-    void attachDrives(FileSystem& files);
-
+    void attachDrives(FileSystem& files) override;
 
 private:
     struct Impl;

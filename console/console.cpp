@@ -1,0 +1,58 @@
+#include "console/console.hpp"
+
+#include <utility>
+
+namespace tov::console {
+
+namespace {
+
+constexpr double kPresentInterval = 0.05;   // seconds between presents during long work
+
+}  // namespace
+
+Console::Console(Backend& backend, DriveConfig drives, std::unique_ptr<Printer> printer,
+                 std::uint32_t randomSeed)
+    : backend_(backend),
+      files_(std::move(drives)),
+      printer_(printer ? std::move(printer) : std::make_unique<CapturePrinter>()),
+      random_(randomSeed) {
+    backend_.attachDrives(files_);
+}
+
+Key Console::pollKey() {
+    if (screen_.version() != presentedVersion_) present();
+    Key key = backend_.readKey();
+    if (key.empty()) backend_.sleepTick();
+    return key;
+}
+
+Key Console::waitKey() {
+    for (;;) {
+        Key key = pollKey();
+        if (!key.empty()) return key;
+    }
+}
+
+void Console::present() {
+    backend_.present(screen_);
+    presentedVersion_ = screen_.version();
+    lastPresent_ = backend_.secondsOfDay();
+}
+
+void Console::presentIfDue() {
+    if (screen_.version() == presentedVersion_) return;
+    const double now = backend_.secondsOfDay();
+    // A clock that went back (midnight, a changed clock) counts as due.
+    if (lastPresent_ < 0 || now < lastPresent_ || now - lastPresent_ >= kPresentInterval) present();
+}
+
+double Console::secondsOfDay() { return backend_.secondsOfDay(); }
+
+double Console::random() {
+    // 32 random bits over 2^32: always below 1.
+    return static_cast<double>(random_()) / 4294967296.0;
+}
+
+void Console::beep() { backend_.beep(); }
+
+}  // namespace tov::console

@@ -1,0 +1,109 @@
+#include "console/file_system_state.hpp"
+
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+#include "console/cp437.hpp"
+#include "console/dos_error.hpp"
+#include "console/dos_names.hpp"
+#include "console/host_directory.hpp"
+
+namespace tov::console {
+
+namespace fs = std::filesystem;
+
+Drive& FileSystem::State::drive(char letter) {
+    return const_cast<Drive&>(std::as_const(*this).drive(letter));
+}
+
+const Drive& FileSystem::State::drive(char letter) const {
+    switch (letter) {
+        case 'A': case 'a': return a;
+        case 'B': case 'b': return b;
+        default: throw std::invalid_argument("no such drive");
+    }
+}
+
+namespace {
+
+// An empty directory name is the current directory.
+fs::path orCurrent(const fs::path& directory) { return directory.empty() ? fs::path(".") : directory; }
+
+Drive driveOf(const std::vector<fs::path>& diskettes) {
+    Drive drive;
+    for (const fs::path& diskette : diskettes) drive.diskettes.push_back(orCurrent(diskette));
+    drive.inserted = diskettes.empty() ? -1 : 0;
+    return drive;
+}
+
+}  // namespace
+
+FileSystem::FileSystem(DriveConfig config) : state_(std::make_unique<State>()) {
+    state_->programDiskette = orCurrent(config.programDiskette);
+    state_->programDisketteInA = config.disketteA.empty();
+    if (config.disketteA.empty()) config.disketteA.push_back(config.programDiskette);
+    state_->a = driveOf(config.disketteA);
+    state_->b = driveOf(config.disketteB);
+}
+
+FileSystem::~FileSystem() = default;
+
+DriveFaults& FileSystem::faults(char drive) { return state_->drive(drive).faults; }
+
+void FileSystem::changeDiskette(char letter) {
+    Drive& drive = state_->drive(letter);
+    if (drive.diskettes.empty()) return;
+    const int next = drive.inserted + 1;
+    drive.inserted = next == static_cast<int>(drive.diskettes.size()) ? -1 : next;
+}
+
+std::string FileSystem::driveStatus() const {
+    auto describe = [](char letter, const Drive& drive) {
+        std::string text = std::string(1, letter) + ": ";
+        if (drive.inserted < 0) return text + "no diskette";
+        text += drive.diskettes[static_cast<std::size_t>(drive.inserted)].string();
+        if (drive.diskettes.size() > 1)
+            text += " (" + std::to_string(drive.inserted + 1) + " of " + std::to_string(drive.diskettes.size()) + ")";
+        return text;
+    };
+    return describe('A', state_->a) + "   " + describe('B', state_->b);
+}
+
+std::filesystem::path FileSystem::directoryOf(const DosPath& path, Resolved& resolved) const {
+    fs::path directory = state_->programDiskette;
+    if (path.drive) {
+        Drive& drive = state_->drive(path.drive);
+        resolved.faults = &drive.faults;
+        if (drive.faults.notReady || drive.inserted < 0) throw DosError(dos::DiskNotReady, resolved.dosName);
+        directory = drive.diskettes[static_cast<std::size_t>(drive.inserted)];
+    }
+    std::error_code error;
+    if (!fs::is_directory(directory, error)) throw DosError(dos::DiskNotReady, resolved.dosName);
+    for (std::size_t i = 0; i + 1 < path.components.size(); ++i) {
+        auto sub = findEntry(directory, cp437ToUtf8(path.components[i]), resolved.dosName);
+        if (!sub || !fs::is_directory(*sub, error)) throw DosError(dos::PathNotFound, resolved.dosName);
+        directory = *sub;
+    }
+    return directory;
+}
+
+FileSystem::Resolved FileSystem::resolve(std::string_view dosName) const {
+    const DosPath path = parseDosPath(dosName);
+    Resolved resolved;
+    resolved.dosName = std::string(dosName);
+    const fs::path directory = directoryOf(path, resolved);
+    const std::string last = cp437ToUtf8(path.components.back());
+    const auto found = findEntry(directory, last, resolved.dosName);
+    resolved.exists = found.has_value();
+    resolved.path = found ? *found : directory / last;
+    return resolved;
+}
+
+bool FileSystem::exists(std::string_view dosName) {
+    const Resolved resolved = resolve(dosName);
+    std::error_code error;
+    return resolved.exists && fs::is_regular_file(resolved.path, error);
+}
+
+}  // namespace tov::console

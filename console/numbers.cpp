@@ -1,0 +1,111 @@
+#include "console/numbers.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace tov {
+
+namespace {
+
+constexpr int kSignificantDigits = 7;   // single precision
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The longest prefix of `text` that has the form [sign] digits [. digits].
+std::string_view leadingNumber(std::string_view text) {
+    std::size_t end = 0;
+    if (end < text.size() && (text[end] == '+' || text[end] == '-')) ++end;
+    bool seenPoint = false;
+    while (end < text.size() && (isDigit(text[end]) || (text[end] == '.' && !seenPoint))) {
+        if (text[end] == '.') seenPoint = true;
+        ++end;
+    }
+    return text.substr(0, end);
+}
+
+// The decimal digits of a value rounded to 7 significant digits, without trailing zeros,
+// and the power of ten of the first digit: 1234.5 gives "1235" (7 digits "1234500") and 3.
+struct Digits {
+    std::string digits;
+    int exponent = 0;
+};
+
+Digits significantDigits(double magnitude) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.*e", kSignificantDigits - 1, magnitude);
+    // buffer is "d.dddddde+XX"
+    Digits result;
+    for (const char* p = buffer; *p && *p != 'e'; ++p)
+        if (isDigit(*p)) result.digits += *p;
+    result.exponent = std::atoi(std::strchr(buffer, 'e') + 1);
+    while (result.digits.size() > 1 && result.digits.back() == '0') result.digits.pop_back();
+    return result;
+}
+
+std::string fixedForm(const Digits& d) {
+    const int integerDigits = d.exponent + 1;
+    if (integerDigits <= 0) return "." + std::string(static_cast<std::size_t>(-integerDigits), '0') + d.digits;
+    std::string text = d.digits;
+    if (static_cast<int>(text.size()) <= integerDigits)
+        return text + std::string(static_cast<std::size_t>(integerDigits) - text.size(), '0');
+    return text.insert(static_cast<std::size_t>(integerDigits), ".");
+}
+
+std::string exponentForm(const Digits& d) {
+    std::string text = d.digits.substr(0, 1);
+    if (d.digits.size() > 1) text += "." + d.digits.substr(1);
+    char exponent[16];
+    std::snprintf(exponent, sizeof exponent, "E%c%02d", d.exponent < 0 ? '-' : '+', std::abs(d.exponent));
+    return text + exponent;
+}
+
+// Fixed form when it needs no more than 7 digit places (leading zeros after the point count).
+bool fitsFixedForm(const Digits& d) {
+    if (d.exponent >= 0) return d.exponent < kSignificantDigits;
+    return -d.exponent - 1 + static_cast<int>(d.digits.size()) <= kSignificantDigits;
+}
+
+}  // namespace
+
+double numericValue(std::string_view text) {
+    const auto start = text.find_first_not_of(" \t");
+    if (start == std::string_view::npos) return 0;
+    std::string_view number = leadingNumber(text.substr(start));
+    const bool negative = !number.empty() && number.front() == '-';
+    if (!number.empty() && (number.front() == '+' || number.front() == '-')) number.remove_prefix(1);
+    if (number.empty() || number == ".") return 0;
+    std::string digits(number);
+    if (digits.front() == '.') digits.insert(0, "0");   // from_chars wants a digit first
+    double value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return negative ? -value : value;
+}
+
+std::string numberText(double value) {
+    if (std::isnan(value)) return " 0";
+    float single = static_cast<float>(value);
+    if (std::isinf(single)) single = std::copysign(std::numeric_limits<float>::max(), single);
+    if (single == 0) return " 0";
+    const Digits d = significantDigits(std::fabs(static_cast<double>(single)));
+    const std::string sign = single < 0 ? "-" : " ";
+    return sign + (fitsFixedForm(d) ? fixedForm(d) : exponentForm(d));
+}
+
+int roundToInt(double value) {
+    const double single = static_cast<float>(value);
+    if (std::isnan(single)) return 0;
+    double nearest = std::floor(single + 0.5);
+    // Halves go to the even neighbour, as the classic conversion does: 2.5 -> 2, 3.5 -> 4.
+    if (nearest - single == 0.5 && std::fmod(nearest, 2.0) != 0) nearest -= 1;
+    constexpr double lowest = std::numeric_limits<int>::min();
+    constexpr double highest = std::numeric_limits<int>::max();
+    if (nearest < lowest) return std::numeric_limits<int>::min();
+    if (nearest > highest) return std::numeric_limits<int>::max();
+    return static_cast<int>(nearest);
+}
+
+}  // namespace tov

@@ -1,0 +1,66 @@
+#include "console/options.hpp"
+
+#include <functional>
+#include <string_view>
+
+namespace tov::console {
+
+namespace {
+
+// "--name=value" or "--name value": the value, or nothing when the option is not `name`.
+// `next` advances over the separate value word.
+std::optional<std::string> valueOf(std::string_view name, std::string_view word,
+                                   const std::function<const char*()>& next, Options& options) {
+    if (word == name) {
+        if (const char* value = next()) return std::string(value);
+        options.error = "option " + std::string(name) + " needs a value";
+        return std::string{};
+    }
+    if (word.size() > name.size() && word.substr(0, name.size()) == name && word[name.size()] == '=')
+        return std::string(word.substr(name.size() + 1));
+    return std::nullopt;
+}
+
+}  // namespace
+
+Options parseOptions(int argc, const char* const* argv) {
+    Options options;
+    int at = 1;
+    auto next = [&]() -> const char* { return at + 1 < argc ? argv[++at] : nullptr; };
+    bool onlyWords = false;
+    for (; at < argc && !options.error; ++at) {
+        const std::string_view word = argv[at];
+        if (onlyWords || word.substr(0, 2) != "--") {
+            options.words.emplace_back(word);
+        } else if (word == "--") {
+            onlyWords = true;
+        } else if (word == "--help") {
+            options.help = true;
+        } else if (word == "--version") {
+            options.version = true;
+        } else if (auto a = valueOf("--drive-a", word, next, options)) {
+            options.drives.disketteA.emplace_back(*a);
+        } else if (auto b = valueOf("--drive-b", word, next, options)) {
+            options.drives.disketteB.emplace_back(*b);
+        } else if (auto printer = valueOf("--printer", word, next, options)) {
+            options.printer = *printer;
+        } else {
+            options.error = "unknown option " + std::string(word);
+        }
+    }
+    return options;
+}
+
+std::string usageText(const std::string& program) {
+    return "Usage: " + program + " [options] [MONO]\n"
+           "  --drive-a DIR     a diskette for drive A: (repeat for more; F12 changes them)\n"
+           "                    without it, drive A: is the current directory\n"
+           "  --drive-b DIR     a diskette for drive B: (repeatable); without it B: is empty\n"
+           "  --printer FILE    append printed output to FILE (default LPT1.PRN)\n"
+           "  --printer '|CMD'  pipe each print job to the command CMD (for example lp)\n"
+           "  --help            show this text\n"
+           "  --version         show the version\n"
+           "  MONO              use the monochrome colours\n";
+}
+
+}  // namespace tov::console

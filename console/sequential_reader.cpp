@@ -1,0 +1,118 @@
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "console/file_system_state.hpp"
+#include "console/host_file.hpp"
+#include "console/numbers.hpp"
+#include "console/os_errors.hpp"
+
+namespace tov::console {
+
+namespace {
+
+constexpr char kCR = '\r';
+constexpr char kLF = '\n';
+constexpr char kEndOfFileMark = '\x1A';   // Ctrl+Z, which DOS editors put after the last line
+
+std::string readWhole(const HostFile& file, const std::string& dosName) {
+    std::string data;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(file.fd(), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) throw dosErrorFor(errno, dosName);
+        if (got == 0) break;
+        data.append(buffer, static_cast<std::size_t>(got));
+    }
+    if (!data.empty() && data.back() == kEndOfFileMark) data.pop_back();
+    return data;
+}
+
+}  // namespace
+
+// The file is small text; it is read whole when opened. A line end is CR, CR LF, or a bare
+// LF, so that text written on Unix reads the same.
+struct SequentialReader::Impl {
+    std::string data;
+    std::size_t position = 0;
+    std::string dosName;
+    bool open = true;
+
+    bool atEnd() const { return position >= data.size(); }
+    bool atLineEnd() const { return !atEnd() && (data[position] == kCR || data[position] == kLF); }
+
+    void checkReadable() const {
+        if (!open) throw DosError(dos::BadFileNameOrNumber, dosName);
+        if (atEnd()) throw DosError(dos::InputPastEndOfFile, dosName);
+    }
+    void skipLineEnd() {
+        if (atEnd()) return;
+        if (data[position++] == kCR && !atEnd() && data[position] == kLF) ++position;
+    }
+    void skipBlanks() {
+        while (!atEnd() && (data[position] == ' ' || data[position] == '\t')) ++position;
+    }
+    // Up to the next comma or line end, which is passed over.
+    std::string takeUntilSeparator() {
+        std::string item;
+        while (!atEnd() && !atLineEnd() && data[position] != ',') item += data[position++];
+        passSeparator();
+        return item;
+    }
+    void passSeparator() {
+        if (atLineEnd())
+            skipLineEnd();
+        else if (!atEnd())
+            ++position;   // the comma
+    }
+    std::string takeQuoted() {
+        ++position;   // the opening quote
+        std::string item;
+        while (!atEnd() && !atLineEnd() && data[position] != '"') item += data[position++];
+        if (!atEnd() && data[position] == '"') ++position;
+        takeUntilSeparator();   // anything after the closing quote is not part of the item
+        return item;
+    }
+};
+
+SequentialReader::SequentialReader(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+SequentialReader::~SequentialReader() = default;
+SequentialReader::SequentialReader(SequentialReader&&) noexcept = default;
+SequentialReader& SequentialReader::operator=(SequentialReader&&) noexcept = default;
+
+SequentialReader FileSystem::openForInput(std::string_view dosName) {
+    const Resolved resolved = resolve(dosName);
+    const HostFile file = openForReading(resolved.path, resolved.dosName);
+    auto impl = std::make_unique<SequentialReader::Impl>();
+    impl->data = readWhole(file, resolved.dosName);
+    impl->dosName = resolved.dosName;
+    return SequentialReader(std::move(impl));
+}
+
+std::string SequentialReader::lineRead() {
+    Impl& in = *impl_;
+    in.checkReadable();
+    std::string line;
+    while (!in.atEnd() && !in.atLineEnd()) line += in.data[in.position++];
+    in.skipLineEnd();
+    return line;
+}
+
+std::string SequentialReader::listReadText() {
+    Impl& in = *impl_;
+    in.checkReadable();
+    in.skipBlanks();
+    if (!in.atEnd() && in.data[in.position] == '"') return in.takeQuoted();
+    return in.takeUntilSeparator();
+}
+
+double SequentialReader::listReadNumber() { return numericValue(listReadText()); }
+
+bool SequentialReader::atEnd() const { return !impl_->open || impl_->atEnd(); }
+
+void SequentialReader::close() {
+    if (impl_) impl_->open = false;
+}
+
+}  // namespace tov::console
