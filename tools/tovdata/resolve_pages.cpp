@@ -40,7 +40,9 @@ int withinPageTarget(const FieldRef& ref, const PageSource& page, std::size_t k,
     int count = static_cast<int>(page.fields.size());
     if (ref.text == "-") {
         int nearest = nearestFieldInDirection(page, k, step);
-        return nearest != 0 ? nearest : static_cast<int>(k) + 1 + step;
+        if (nearest != 0) return nearest;
+        int neighbour = static_cast<int>(k) + 1 + step;  // the field before or after, wrapping round the page
+        return neighbour < 1 ? count : neighbour > count ? 1 : neighbour;
     }
     if (isDigits(ref.text)) {
         int number = ref.text.size() > 4 ? count + 1 : std::stoi(ref.text);
