@@ -10,9 +10,19 @@ struct CheckPassState {
     int checkedField = 0;       // the field being checked (the loop variable of both passes)
     int checkPage = 0;          // the page the pass returns to when it ends
     int checkReturnField = 0;   // the field current again when the pass ends
-    int pageUnderCheck = 0;     // whole pass: the page whose fields are visited
+    int pageUnderCheck = 0;     // the page whose fields are visited (the page pass: its page)
     int checkErrorCount = 0;
     float lastMonthYearKey = 0; // kept for the whole run
+
+    // Where the pass goes on.
+    int lastFieldOfPage = 0;    // the bound of the field loop, taken once per page
+    int nextStage = 0;          // the next of the checks of checkedField (see check_pass.cpp)
+
+    // The last stop: the field handed to the applicant and the page it is on. A stop
+    // without a report (an unknown code of a description field) is a suspension.
+    int stoppedAtField = 0;
+    int stoppedAtPage = 0;
+    bool stopWasSuspension = false;
 };
 
 }  // namespace tov

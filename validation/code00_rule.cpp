@@ -1,0 +1,29 @@
+// Code 22: the answer is a code of CODE00.QSV. The answer is first padded with leading
+// zeros to the field width, and keeps that padding whether or not the code is found.
+#include <algorithm>
+#include <string>
+
+#include "validation/check_table_names.hpp"
+#include "validation/field_rules.hpp"
+#include "validation/sorted_table_file.hpp"
+#include "validation/sorted_table_search.hpp"
+
+namespace tov {
+
+Verdict code22Code00Table(Engine& e, const FieldUnderCheck& f) {
+    const std::string& answer = e.answers[f.field];
+    if (answer.empty()) return Verdict::accept();
+
+    SortedTableFile table(
+        e.console.files().openRandom(checkTable::code00, checkTable::code00RecordLength));
+    const int n = table.entryCount();
+    const std::size_t width = static_cast<std::size_t>(std::max(f.width(), 0));
+    if (answer.size() < width) e.answers.set(f.field, std::string(width - answer.size(), '0') + answer);
+
+    const int found = table.find(n, e.answers[f.field], checkTable::code00CodeWidth,
+                                 probeLimit::code00);
+    table.close();
+    return found ? Verdict::accept() : Verdict::fail(193, f.field);
+}
+
+}  // namespace tov
