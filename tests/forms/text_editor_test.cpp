@@ -1,0 +1,126 @@
+#include "forms/text_editor.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "forms/clipboard.hpp"
+
+namespace tov::forms {
+namespace {
+
+using console::characterKey;
+using console::extendedKey;
+namespace scan = console::scan;
+
+const console::Key kLeft = extendedKey(scan::Left), kRight = extendedKey(scan::Right), kUp = extendedKey(scan::Up),
+                   kDown = extendedKey(scan::Down), kHome = extendedKey(scan::Home), kEnd = extendedKey(scan::End),
+                   kDel = extendedKey(scan::Del), kIns = extendedKey(scan::Ins),
+                   kShiftLeft = extendedKey(scan::ShiftLeft), kShiftRight = extendedKey(scan::ShiftRight),
+                   kShiftHome = extendedKey(scan::ShiftHome), kShiftDown = extendedKey(scan::ShiftDown),
+                   kCtrlHome = extendedKey(scan::CtrlHome), kCtrlEnd = extendedKey(scan::CtrlEnd),
+                   kPgUp = extendedKey(scan::PgUp), kPgDn = extendedKey(scan::PgDn),
+                   kBackspace = characterKey('\b'), kEnter = characterKey('\r'), kCut = characterKey(24),
+                   kCopy = characterKey(3), kPaste = characterKey(22);
+
+std::vector<console::Key> typed(const std::string& text) {
+    std::vector<console::Key> keys;
+    for (char c : text) keys.push_back(characterKey(c));
+    return keys;
+}
+
+struct EditCase {
+    const char* what;
+    std::string text;
+    std::size_t cursor;
+    std::vector<console::Key> keys;
+    std::string expectedText;
+    std::size_t expectedCursor;
+};
+
+class Editing : public testing::TestWithParam<EditCase> {};
+
+// A box of 10 columns and 2 rows.
+TEST_P(Editing, KeysChangeTextAndCursor) {
+    const EditCase& c = GetParam();
+    TextEditor editor;
+    Clipboard clipboard;
+    editor.setText(c.text);
+    editor.placeCursor(c.cursor);
+    for (const auto& key : c.keys) editor.apply(key, TextView{10, 2}, clipboard);
+    EXPECT_EQ(editor.text(), c.expectedText);
+    EXPECT_EQ(editor.cursor(), c.expectedCursor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, Editing,
+    testing::Values(
+        EditCase{"typing inserts", "ac", 1, typed("b"), "abc", 2},
+        EditCase{"Ins switches to overtype", "abc", 0, {kIns, characterKey('x'), characterKey('y')}, "xyc", 2},
+        EditCase{"overtype does not eat a line end", "a\r\nb", 1, {kIns, characterKey('x')}, "ax\r\nb", 2},
+        EditCase{"Enter starts a new line", "ab", 1, {kEnter}, "a\r\nb", 3},
+        EditCase{"Backspace takes CR LF as one", "a\r\nb", 3, {kBackspace}, "ab", 1},
+        EditCase{"Del takes CR LF as one", "a\r\nb", 1, {kDel}, "ab", 1},
+        EditCase{"Backspace at the start does nothing", "ab", 0, {kBackspace}, "ab", 0},
+        EditCase{"Del at the end does nothing", "ab", 2, {kDel}, "ab", 2},
+        EditCase{"Left steps over CR LF", "a\r\nb", 3, {kLeft}, "a\r\nb", 1},
+        EditCase{"Right steps over CR LF", "a\r\nb", 1, {kRight}, "a\r\nb", 3},
+        EditCase{"Up keeps the column", "abcd\r\nefgh", 8, {kUp}, "abcd\r\nefgh", 2},
+        EditCase{"Down to a shorter line goes to its end", "abcd\r\nef", 3, {kDown}, "abcd\r\nef", 8},
+        EditCase{"Down moves over wrapped rows", "one two three", 1, {kDown}, "one two three", 9},
+        EditCase{"Home and End stay on the row", "one two three", 9, {kHome}, "one two three", 8},
+        EditCase{"End of a wrapped row stops before the next row", "one two three", 1, {kEnd}, "one two three", 7},
+        EditCase{"Ctrl+End and Ctrl+Home", "ab\r\ncd", 1, {kCtrlEnd}, "ab\r\ncd", 6},
+        EditCase{"Ctrl+Home", "ab\r\ncd", 5, {kCtrlHome}, "ab\r\ncd", 0},
+        EditCase{"PgDn moves one box of rows", "a\r\nb\r\nc\r\nd", 0, {kPgDn}, "a\r\nb\r\nc\r\nd", 6},
+        EditCase{"PgUp moves back", "a\r\nb\r\nc\r\nd", 9, {kPgUp}, "a\r\nb\r\nc\r\nd", 3},
+        EditCase{"typing replaces the marked text", "hello", 0, {kShiftRight, kShiftRight, characterKey('J')},
+                 "Jllo", 1},
+        EditCase{"Del removes the marked text", "hello", 5, {kShiftLeft, kShiftLeft, kDel}, "hel", 3},
+        EditCase{"cut and paste move text", "hello world", 11,
+                 {kShiftLeft, kShiftLeft, kShiftLeft, kShiftLeft, kShiftLeft, kCut, kHome, kPaste}, "worldhello ", 5},
+        EditCase{"copy keeps the text and paste inserts a copy", "ab", 0, {kShiftRight, kCopy, kEnd, kPaste}, "aba", 3},
+        EditCase{"marking over a line end copies it whole", "a\r\nb", 0, {kShiftDown, kCut}, "b", 0},
+        EditCase{"a plain move drops the mark", "abc", 0, {kShiftRight, kRight, kDel}, "ab", 2},
+        EditCase{"Shift+Home marks to the row start", "abc", 3, {kShiftHome, kCut}, "", 0},
+        EditCase{"paste with an empty clipboard does nothing", "ab", 1, {kPaste}, "ab", 1},
+        EditCase{"control characters are not typed", "ab", 1, {characterKey(1), characterKey('\t')}, "ab", 1},
+        EditCase{"code page 437 letters are typed", "", 0, {characterKey('\x81')}, "\x81", 1}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(Editing, AnswersWhetherTheTextChanged) {
+    TextEditor editor;
+    Clipboard clipboard;
+    editor.setText("ab");
+    EXPECT_FALSE(editor.apply(kRight, {10, 2}, clipboard));
+    EXPECT_FALSE(editor.apply(kPaste, {10, 2}, clipboard));
+    EXPECT_TRUE(editor.apply(characterKey('x'), {10, 2}, clipboard));
+    EXPECT_TRUE(editor.apply(kBackspace, {10, 2}, clipboard));
+    editor.placeCursor(0);
+    EXPECT_FALSE(editor.apply(kBackspace, {10, 2}, clipboard));
+}
+
+TEST(Editing, LockedTextMovesAndCopiesButNeverChanges) {
+    TextEditor editor;
+    Clipboard clipboard;
+    editor.setText("abc");
+    editor.setLocked(true);
+    for (const auto& key : {characterKey('x'), kDel, kEnter, kShiftRight, kCut, kPaste})
+        EXPECT_FALSE(editor.apply(key, {10, 2}, clipboard));
+    EXPECT_EQ(editor.text(), "abc");
+    editor.apply(kCopy, {10, 2}, clipboard);
+    EXPECT_EQ(clipboard.text(), "a");
+}
+
+TEST(Editing, ThePlacedCursorNeverSplitsALineEnd) {
+    TextEditor editor;
+    editor.setText("a\r\nb");
+    editor.placeCursor(2);
+    EXPECT_EQ(editor.cursor(), 1u);
+    editor.placeCursor(99);
+    EXPECT_EQ(editor.cursor(), 4u);
+}
+
+}  // namespace
+}  // namespace tov::forms
