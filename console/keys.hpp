@@ -17,6 +17,8 @@ inline constexpr std::uint8_t F1 = 59, F2 = 60, F3 = 61, F4 = 62, F5 = 63, F6 = 
 inline constexpr std::uint8_t Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End = 79,
                               Down = 80, PgDn = 81, Ins = 82, Del = 83;
 inline constexpr std::uint8_t ShiftF1 = 84, CtrlF1 = 94, AltF1 = 104;
+inline constexpr std::uint8_t CtrlF4 = 97;
+inline constexpr std::uint8_t F11 = 133, F12 = 134, ShiftF11 = 135, CtrlF11 = 137, AltF11 = 139;
 inline constexpr std::uint8_t CtrlLeft = 115, CtrlRight = 116, CtrlEnd = 117, CtrlPgDn = 118,
                               CtrlHome = 119, CtrlPgUp = 132;
 // Shift with a cursor key, to mark text. DOS itself reports the plain cursor key and keeps the

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/keys.hpp"
+
+namespace tov::console {
+
+// Turns the bytes a terminal sends into DOS keys: control characters, UTF-8 text (as CP437),
+// and the escape sequences of function and cursor keys, with their Shift, Ctrl and Alt forms.
+// A sequence may arrive in pieces; when its rest does not come in time, timeOut() lets the
+// bytes count as typed (a lone Esc, or Alt and a letter).
+class KeyDecoder {
+public:
+    // A sequence the terminal's own description names (terminfo); it wins over the built-in rules.
+    void addSequence(std::string bytes, Key key);
+
+    void feed(std::string_view bytes);
+    // The next complete key, or nothing while the bytes so far are not a whole key.
+    std::optional<Key> next();
+    // Bytes wait for the rest of a sequence.
+    bool pending() const { return !buffer_.empty(); }
+    void timeOut() { expired_ = true; }
+
+    struct Step;   // what the bytes at the front amount to
+
+private:
+    Step decodeFront() const;
+    std::optional<Step> fromTable() const;
+
+    std::string buffer_;
+    bool expired_ = false;
+    std::map<std::string, Key, std::less<>> table_;
+};
+
+// Every key in `bytes`, taken as if no more bytes were coming.
+std::vector<Key> decodeKeys(std::string_view bytes);
+
+// F12 and Ctrl+F4 change the diskette in drive A: and never reach the programs.
+bool isDisketteKey(const Key& key);
+
+}  // namespace tov::console

@@ -1,0 +1,243 @@
+#include "console/terminal.hpp"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <term.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstring>
+#include <ctime>
+#include <stdexcept>
+#include <string>
+
+#include "console/cp437.hpp"
+#include "console/files.hpp"
+#include "console/key_decoder.hpp"
+#include "console/key_names.hpp"
+#include "console/screen.hpp"
+#include "console/terminal_look.hpp"
+#include "console/terminal_signals.hpp"
+
+namespace tov::console {
+
+namespace {
+
+constexpr int kInput = STDIN_FILENO;
+constexpr int kTickMilliseconds = 10;
+constexpr int kEscapeMilliseconds = 25;   // a lone Esc is told from a sequence in this time
+constexpr const char* kDisketteHint = "   F12: change the diskette in A:";
+
+// Box drawing needs a UTF-8 character type; the C locale of a bare environment has none.
+void chooseUtf8CharacterType() {
+    std::setlocale(LC_CTYPE, "");
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+bool noColourWanted() {
+    const char* noColour = std::getenv("NO_COLOR");
+    return noColour && *noColour;
+}
+
+ColourDepth colourDepthOfTerminal() {
+    if (noColourWanted() || !has_colors() || start_color() == ERR) return ColourDepth::Monochrome;
+    if (COLORS >= 16 && COLOR_PAIRS >= 128) return ColourDepth::Sixteen;
+    if (COLORS >= 8 && COLOR_PAIRS >= 64) return ColourDepth::Eight;
+    return ColourDepth::Monochrome;
+}
+
+// The terminal's own names for its keys, where they differ from the common sequences.
+void learnTerminalKeys(KeyDecoder& decoder) {
+    struct Capability { const char* name; NamedKey key; };
+    static constexpr Capability capabilities[] = {
+        {"kf1", NamedKey::F1}, {"kf2", NamedKey::F2}, {"kf3", NamedKey::F3}, {"kf4", NamedKey::F4},
+        {"kf5", NamedKey::F5}, {"kf6", NamedKey::F6}, {"kf7", NamedKey::F7}, {"kf8", NamedKey::F8},
+        {"kf9", NamedKey::F9}, {"kf10", NamedKey::F10}, {"kf11", NamedKey::F11}, {"kf12", NamedKey::F12},
+        {"khome", NamedKey::Home}, {"kend", NamedKey::End}, {"kpp", NamedKey::PgUp}, {"knp", NamedKey::PgDn},
+        {"kich1", NamedKey::Ins}, {"kdch1", NamedKey::Del}, {"kcuu1", NamedKey::Up}, {"kcud1", NamedKey::Down},
+        {"kcub1", NamedKey::Left}, {"kcuf1", NamedKey::Right}, {"kcbt", NamedKey::ShiftTab},
+    };
+    for (const Capability& capability : capabilities) {
+        char* sequence = tigetstr(capability.name);
+        if (sequence && sequence != reinterpret_cast<char*>(-1)) decoder.addSequence(sequence, dosKey(capability.key, {}));
+    }
+}
+
+}  // namespace
+
+struct TerminalBackend::Impl {
+    SCREEN* terminal = nullptr;
+    KeyDecoder decoder;
+    FileSystem* files = nullptr;
+    ColourDepth depth = ColourDepth::Monochrome;
+    std::array<Cell, kRows * kColumns> shown{};   // what the terminal shows of the screen
+    int cursorRow = 1;
+    int cursorColumn = 1;
+    bool redrawAll = true;
+
+    bool fits() const { return LINES >= kRows && COLS >= kColumns; }
+    bool hasStatusRow() const { return LINES > kRows; }
+
+    void checkSignals() {
+        if (const int signal = takePendingStopSignal()) throw TerminalGone(signal);
+        if (takeWindowChanged()) followWindowSize();
+    }
+
+    void followWindowSize() {
+        struct winsize size {};
+        if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+            resizeterm(size.ws_row, size.ws_col);
+        redrawAll = true;
+        draw();
+    }
+
+    void draw() {
+        if (!fits()) {
+            drawEnlargeNotice();
+        } else {
+            if (redrawAll) erase();
+            drawCells();
+            drawStatusLine();
+            move(cursorRow - 1, cursorColumn - 1);
+            redrawAll = false;
+        }
+        refresh();
+    }
+
+    void drawCells() {
+        for (int row = 1; row <= kRows; ++row)
+            for (int column = 1; column <= kColumns; ++column) drawCell(row, column);
+    }
+
+    void drawCell(int row, int column) {
+        const Cell& cell = shown[static_cast<std::size_t>((row - 1) * kColumns + column - 1)];
+        const TerminalLook look = lookOf(cell.colour, depth);
+        const wchar_t text[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.character)), L'\0'};
+        cchar_t character;
+        setcchar(&character, text, look.attributes, look.pair, nullptr);
+        mvadd_wch(row - 1, column - 1, &character);
+    }
+
+    void drawStatusLine() {
+        if (!hasStatusRow() || !files) return;
+        const std::string status = files->driveStatus() + kDisketteHint;
+        attrset(A_REVERSE);
+        mvaddnstr(kRows, 0, status.c_str(), COLS);
+        attrset(A_NORMAL);
+        clrtoeol();
+    }
+
+    void drawEnlargeNotice() {
+        erase();
+        mvaddstr(0, 0, "Please enlarge the terminal");
+        mvaddstr(1, 0, ("to at least 80 x 25 (now " + std::to_string(COLS) + " x " + std::to_string(LINES) + ").").c_str());
+        redrawAll = true;   // everything comes back once it fits
+    }
+
+    // Bytes typed so far, waiting at most `milliseconds` for the first of them.
+    bool readInput(int milliseconds) {
+        struct pollfd input {kInput, POLLIN, 0};
+        const int ready = poll(&input, 1, milliseconds);
+        if (ready <= 0) return false;   // nothing, or a signal came: it is looked at next
+        char bytes[512];
+        const ssize_t got = ::read(kInput, bytes, sizeof bytes);
+        if (got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN)) throw TerminalGone(SIGHUP);
+        if (got > 0) decoder.feed(std::string_view(bytes, static_cast<std::size_t>(got)));
+        return got > 0;
+    }
+
+    std::optional<Key> decodedKey() {
+        if (auto key = decoder.next()) return key;
+        if (!decoder.pending()) return std::nullopt;
+        if (!readInput(kEscapeMilliseconds)) decoder.timeOut();
+        return decoder.next();
+    }
+
+    void changeDiskette() {
+        if (!files) return;
+        files->changeDiskette('A');
+        drawStatusLine();
+        if (fits()) move(cursorRow - 1, cursorColumn - 1);
+        refresh();
+    }
+};
+
+TerminalBackend::TerminalBackend() : impl_(std::make_unique<Impl>()) {
+    chooseUtf8CharacterType();
+    installTerminalSignals();   // before curses, which then leaves these signals alone
+    guardTerminalRestoration();
+    impl_->terminal = newterm(nullptr, stdout, stdin);
+    if (!impl_->terminal) {
+        restoreDefaultSignals();
+        throw std::runtime_error("this program needs a terminal");
+    }
+    raw();          // Ctrl+C, Ctrl+S, Ctrl+Q, Ctrl+Z, Ctrl+V and Ctrl+O are keys, not signals or flow control
+    noecho();
+    nonl();
+    typeahead(-1);  // curses must not read the keyboard itself
+    keypad(stdscr, TRUE);
+    meta(stdscr, TRUE);
+    impl_->depth = colourDepthOfTerminal();
+    prepareColourPairs(impl_->depth);
+    learnTerminalKeys(impl_->decoder);
+    curs_set(1);
+    impl_->shown.fill(Cell{});
+    impl_->draw();
+}
+
+TerminalBackend::~TerminalBackend() {
+    restoreTerminal();
+    if (impl_->terminal) delscreen(impl_->terminal);
+    restoreDefaultSignals();
+}
+
+void TerminalBackend::present(const Screen& screen) {
+    for (int row = 1; row <= kRows; ++row)
+        for (int column = 1; column <= kColumns; ++column)
+            impl_->shown[static_cast<std::size_t>((row - 1) * kColumns + column - 1)] = screen.cell(row, column);
+    impl_->cursorRow = screen.cursorRow();
+    impl_->cursorColumn = screen.cursorColumn();
+    impl_->draw();
+}
+
+Key TerminalBackend::readKey() {
+    impl_->checkSignals();
+    for (;;) {
+        if (!impl_->decoder.pending()) impl_->readInput(0);
+        const auto key = impl_->decodedKey();
+        if (!key) return {};
+        if (!isDisketteKey(*key)) return *key;
+        impl_->changeDiskette();
+    }
+}
+
+void TerminalBackend::sleepTick() {
+    impl_->checkSignals();
+    struct pollfd input {kInput, POLLIN, 0};
+    poll(&input, 1, kTickMilliseconds);   // a key ends the tick early
+    impl_->checkSignals();
+}
+
+double TerminalBackend::secondsOfDay() {
+    struct timespec now {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    struct tm local {};
+    localtime_r(&now.tv_sec, &local);
+    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + now.tv_nsec / 1e9;
+}
+
+void TerminalBackend::beep() { ::beep(); }
+
+bool TerminalBackend::monochromeAdapter() const { return impl_->depth == ColourDepth::Monochrome; }
+
+void TerminalBackend::attachDrives(FileSystem& files) {
+    impl_->files = &files;
+    impl_->draw();
+}
+
+}  // namespace tov::console

@@ -1,0 +1,71 @@
+#include "console/terminal_signals.hpp"
+
+#include <curses.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <exception>
+
+namespace tov::console {
+
+namespace {
+
+// What the handlers may touch: flags, nothing else.
+volatile std::sig_atomic_t pendingStopSignal = 0;
+volatile std::sig_atomic_t windowChanged = 0;
+
+constexpr int kStopSignals[] = {SIGTERM, SIGHUP, SIGINT};
+
+extern "C" void noteStopSignal(int signal) { pendingStopSignal = signal; }
+extern "C" void noteWindowChange(int) { windowChanged = 1; }
+
+void install(int signal, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, nullptr);
+}
+
+[[noreturn]] void restoreAndAbort() {
+    restoreTerminal();
+    std::abort();
+}
+
+}  // namespace
+
+void installTerminalSignals() {
+    for (int signal : kStopSignals) install(signal, noteStopSignal);
+    install(SIGWINCH, noteWindowChange);
+}
+
+void restoreDefaultSignals() {
+    for (int signal : kStopSignals) install(signal, SIG_DFL);
+    install(SIGWINCH, SIG_DFL);
+}
+
+int takePendingStopSignal() {
+    const int signal = pendingStopSignal;
+    pendingStopSignal = 0;
+    return signal;
+}
+
+bool takeWindowChanged() {
+    const bool changed = windowChanged != 0;
+    windowChanged = 0;
+    return changed;
+}
+
+void restoreTerminal() noexcept {
+    if (!isendwin()) endwin();
+}
+
+void guardTerminalRestoration() {
+    static const bool guarded = [] {
+        std::atexit([] { restoreTerminal(); });
+        std::set_terminate(restoreAndAbort);
+        return true;
+    }();
+    (void)guarded;
+}
+
+}  // namespace tov::console
