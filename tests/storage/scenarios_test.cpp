@@ -1,0 +1,332 @@
+// The answer files, the recovery and the transfer in the whole engine, driven by keys.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+
+#include "support/engine_harness.hpp"
+
+namespace tov {
+namespace {
+
+using testing::EngineHarness;
+using testing::HarnessSetup;
+using testing::fileExists;
+using testing::fixturePath;
+using testing::readFile;
+using testing::readLines;
+using testing::writeFile;
+namespace keys = testing::keys;
+
+std::filesystem::path storageFixture() { return fixturePath("storage/fixtures/storage"); }
+
+std::string trimmed(std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+std::string messageLine(const EngineHarness& h) { return trimmed(h.row(2)); }
+
+// A saved application in the APP95 layout: the given answers, then empty lines up to 396.
+std::string savedLayout(std::vector<std::string> answers) {
+    answers.resize(396);
+    std::string text;
+    for (const std::string& answer : answers) text += answer + "\r\n";
+    return text;
+}
+
+void typeAnswers(EngineHarness& h, std::initializer_list<const char*> answers) {
+    for (const char* answer : answers) {
+        h.type(answer);
+        h.press(keys::Enter);
+    }
+}
+
+void pressSave(EngineHarness& h) {
+    h.press(keys::F10);
+    h.type("Y");
+}
+
+TEST(StorageScenario, StartUpWithoutASavedApplicationShowsPageOneQuietly) {
+    EngineHarness h(storageFixture());
+    EXPECT_EQ(h.run(), EngineHarness::Ending::ScriptEnded);
+    EXPECT_EQ(messageLine(h), "TYPE YOUR LAST NAME") << h.screenDump();
+    EXPECT_EQ(h.beeps(), 0);
+    EXPECT_EQ(h.engine().entryMode, "");
+    EXPECT_EQ(h.engine().currentPage, 1);
+}
+
+TEST(StorageScenario, SavedAnswersComeBackAtTheNextStart) {
+    std::string application;
+    {
+        EngineHarness h(storageFixture());
+        typeAnswers(h, {"PEREZ", "MARIA", "PARIS"});
+        h.press(keys::F7);
+        h.type("YY");   // save before quitting, and save
+        ASSERT_EQ(h.run(), EngineHarness::Ending::Finished) << h.screenDump();
+
+        const auto lines = readLines(h.driveA(), "APP95.STO");
+        ASSERT_EQ(lines.size(), 396u);
+        EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 4),
+                  (std::vector<std::string>{"PEREZ", "MARIA", "PARIS", ""}));
+        const auto common = readLines(h.driveA(), "UNIV95.STO");
+        ASSERT_EQ(common.size(), 971u);
+        for (int j = 1; j <= 971; ++j) {
+            const char* expected = j == 1 || j == 971 ? "PEREZ" : j == 2 ? "MARIA" : j == 5 || j == 40 ? "PARIS" : "";
+            EXPECT_EQ(common[j - 1], expected) << "line " << j;
+        }
+        application = readFile(h.driveA(), "APP95.STO");
+    }
+    EngineHarness again(storageFixture());
+    writeFile(again.driveA(), "APP95.STO", application);
+    again.run();
+    EXPECT_EQ(again.engine().answers[1], "PEREZ");
+    EXPECT_EQ(again.engine().answers[3], "PARIS");
+    EXPECT_EQ(again.text(5, 13, 5), "PEREZ") << again.screenDump();
+    EXPECT_EQ(again.text(6, 8, 5), "PARIS");
+    EXPECT_EQ(again.engine().entryMode, "");
+}
+
+// A run that stops where its keys run out, and what it must show there.
+struct Scenario {
+    const char* name;
+    HarnessSetup setup;
+    std::function<void(EngineHarness&)> arrangeAndType;
+    const char* messageLine;
+    std::function<void(EngineHarness&)> check;
+};
+
+void PrintTo(const Scenario& s, std::ostream* out) { *out << s.name; }
+
+class StorageScenarios : public ::testing::TestWithParam<Scenario> {};
+
+TEST_P(StorageScenarios, StopsWhereExpected) {
+    const Scenario& s = GetParam();
+    EngineHarness h(storageFixture(), s.setup);
+    s.arrangeAndType(h);
+    EXPECT_EQ(h.run(), EngineHarness::Ending::ScriptEnded);
+    EXPECT_EQ(messageLine(h), s.messageLine) << h.screenDump();
+    if (s.check) s.check(h);
+}
+
+void writeProtectedSave(EngineHarness& h) {
+    h.faults('A').writeProtected = true;
+    typeAnswers(h, {"PEREZ"});
+    pressSave(h);
+}
+
+void noFilesOn(const std::filesystem::path& drive) {
+    EXPECT_FALSE(fileExists(drive, "APP95.STO"));
+    EXPECT_FALSE(fileExists(drive, "UNIV95.STO"));
+}
+
+// Drive A: fails and B: holds no diskette: the start-up restore already meets the notice
+// 143 (declined here with N); then a save runs the whole sequence.
+void saveWithNoDiskette(EngineHarness& h) {
+    h.faults('A').notReady = true;
+    h.type("N");
+    typeAnswers(h, {"PEREZ"});
+    pressSave(h);
+}
+
+HarnessSetup noDisketteInB() {
+    HarnessSetup setup;
+    setup.diskettesInB = 0;
+    return setup;
+}
+
+const Scenario kScenarios[] = {
+    {"write-protected: message 153 waits for a key", {}, writeProtectedSave,
+     "THE DISKETTE IS WRITE-PROTECTED", nullptr},
+    {"write-protected: the save question comes again", {},
+     [](EngineHarness& h) { writeProtectedSave(h); h.type("k"); },
+     "SAVE YOUR APPLICATION?  (Y/N)", nullptr},
+    {"write-protected: N returns to field entry", {},
+     [](EngineHarness& h) { writeProtectedSave(h); h.type("kN"); },
+     "TYPE YOUR FIRST NAME",
+     [](EngineHarness& h) { noFilesOn(h.driveA()); EXPECT_EQ(h.engine().currentField, 2); }},
+    {"disk full: message 151 and the previous files stay", {},
+     [](EngineHarness& h) {
+         writeFile(h.driveA(), "APP95.STO", "BEFORE\r\n");
+         h.faults('A').bytesUntilFull = 100;
+         typeAnswers(h, {"PEREZ"});
+         pressSave(h);
+     },
+     "THE DISKETTE IS FULL",
+     [](EngineHarness& h) {
+         EXPECT_EQ(readFile(h.driveA(), "APP95.STO"), "BEFORE\r\n");
+         EXPECT_FALSE(fileExists(h.driveA(), "UNIV95.STO"));
+     }},
+    {"diskette in B: only: the drive switches once and stays", {},
+     [](EngineHarness& h) {
+         h.faults('A').notReady = true;
+         typeAnswers(h, {"PEREZ"});
+         pressSave(h);
+         typeAnswers(h, {"MARIA"});
+         pressSave(h);
+     },
+     "TYPE YOUR CITY",
+     [](EngineHarness& h) {
+         EXPECT_EQ(h.engine().storage.dataDrive, "B:");
+         EXPECT_EQ(readLines(h.driveB(), "APP95.STO").at(1), "MARIA");
+         EXPECT_EQ(h.engine().storage.diskRetryCount, 0);
+     }},
+    {"no diskette: message 143 and the save question's key again", noDisketteInB(), saveWithNoDiskette,
+     "PUT YOUR DISKETTE IN DRIVE A OR B AND PRESS A KEY",
+     [](EngineHarness& h) {
+         EXPECT_EQ(h.engine().storage.dataDrive, "A:");
+         EXPECT_EQ(h.engine().storage.diskRetryCount, 2);
+     }},
+    {"no diskette: message 158 after one more silent retry", noDisketteInB(),
+     [](EngineHarness& h) { saveWithNoDiskette(h); h.type("Y"); },
+     "NO DISKETTE IN EITHER DRIVE",
+     [](EngineHarness& h) { EXPECT_EQ(h.engine().storage.dataDrive, "A:"); }},
+    {"no diskette: the restart at page 1", noDisketteInB(),
+     [](EngineHarness& h) { saveWithNoDiskette(h); h.type("Yk"); },
+     "TYPE YOUR LAST NAME",
+     [](EngineHarness& h) {
+         EXPECT_EQ(h.engine().currentPage, 1);
+         EXPECT_EQ(h.engine().currentField, 1);
+         EXPECT_EQ(h.engine().storage.diskRetryCount, 0);
+         EXPECT_EQ(h.engine().answers[1], "PEREZ") << "the restart keeps the answers";
+     }},
+    {"no map: message 155", {},
+     [](EngineHarness& h) {
+         std::filesystem::remove(h.programDiskette() / "MAPUNIV.STO");
+         typeAnswers(h, {"PEREZ", "MARIA"});
+         pressSave(h);
+     },
+     "FILE NOT FOUND", [](EngineHarness& h) { noFilesOn(h.driveA()); }},
+    {"no map: then page 1, field 1", {},
+     [](EngineHarness& h) {
+         std::filesystem::remove(h.programDiskette() / "MAPUNIV.STO");
+         typeAnswers(h, {"PEREZ", "MARIA"});
+         pressSave(h);
+         h.type("k");
+     },
+     "TYPE YOUR LAST NAME",
+     [](EngineHarness& h) { EXPECT_EQ(h.engine().currentField, 1); }},
+    {"a saved application of two lines: message 200", {},
+     [](EngineHarness& h) { writeFile(h.driveA(), "APP95.STO", "PEREZ\r\nMARIA\r\n"); },
+     "AN ERROR OCCURRED", nullptr},
+    {"a saved application of two lines: the lines read stay", {},
+     [](EngineHarness& h) {
+         writeFile(h.driveA(), "APP95.STO", "PEREZ\r\nMARIA\r\n");
+         h.type("k");
+     },
+     "TYPE YOUR LAST NAME",
+     [](EngineHarness& h) {
+         EXPECT_EQ(h.text(5, 13, 5), "PEREZ");
+         EXPECT_EQ(h.text(5, 35, 5), "MARIA");
+         EXPECT_EQ(h.engine().entryMode, "");
+     }},
+    {"restore from a named file: the listing", {},
+     [](EngineHarness& h) {
+         writeFile(h.driveA(), "APP95.SAV", savedLayout({"PEREZ", "MARIA", "PARIS"}));
+         h.press(keys::ctrl('W'));
+         h.type("A");
+     },
+     "",
+     [](EngineHarness& h) {
+         EXPECT_TRUE(h.screenShows("APP95.SAV")) << h.screenDump();
+         EXPECT_TRUE(h.screenShows("Bytes free"));
+         EXPECT_EQ(h.text(24, 1, 24), "PLEASE TYPE FILE NAME ? ");
+     }},
+    {"restore from a named file: the answers", {},
+     [](EngineHarness& h) {
+         writeFile(h.driveA(), "APP95.SAV", savedLayout({"PEREZ", "MARIA", "PARIS"}));
+         h.press(keys::ctrl('W'));
+         h.type("AA:APP95.SAV");
+         h.press(keys::Enter);
+     },
+     "TYPE YOUR LAST NAME",
+     [](EngineHarness& h) {
+         EXPECT_EQ(h.text(6, 8, 5), "PARIS");
+         EXPECT_EQ(h.engine().answers[2], "MARIA");
+     }},
+    {"restore from a named file: an empty name shows the page again", {},
+     [](EngineHarness& h) {
+         typeAnswers(h, {"PEREZ"});
+         h.press(keys::ctrl('W'));
+         h.type("X");
+         h.press(keys::Enter);
+     },
+     "TYPE YOUR FIRST NAME",
+     [](EngineHarness& h) { EXPECT_EQ(h.text(5, 13, 5), "PEREZ") << h.screenDump(); }},
+    {"the save gate saves and goes on to the next page", {},
+     [](EngineHarness& h) {
+         typeAnswers(h, {"PEREZ", "MARIA", "PARIS", "B"});
+         h.type("Y");
+     },
+     "TYPE YOUR LAST NAME",
+     [](EngineHarness& h) {
+         EXPECT_EQ(h.engine().currentPage, 1);
+         EXPECT_EQ(readLines(h.driveA(), "APP95.STO").at(3), "B");
+         EXPECT_EQ(h.engine().storage.pendingAction, "");
+     }},
+    {"the save gate declined goes on to the next field", {},
+     [](EngineHarness& h) {
+         typeAnswers(h, {"PEREZ", "MARIA", "PARIS", "B"});
+         h.type("N");
+     },
+     "TYPE YOUR ANSWER",
+     [](EngineHarness& h) {
+         noFilesOn(h.driveA());
+         EXPECT_EQ(h.engine().currentPage, 2);
+         EXPECT_EQ(h.engine().currentField, 6);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Runs, StorageScenarios, ::testing::ValuesIn(kScenarios));
+
+TEST(StorageScenario, TransferBringsTheOtherInstitutionsAnswersThroughTheMap) {
+    EngineHarness h(storageFixture());
+    std::string other;
+    for (int j = 1; j <= 971; ++j) {
+        const char* line = j == 1 ? "GARCIA MARQUEZ" : j == 2 ? " ANA, MARIA" : j == 5 ? "LYON"
+                         : j == 40 ? "TOULOUSE" : j == 100 ? "AFTERWARDS" : j == 971 ? "LAST" : "";
+        other += std::string(line) + "\r\n";
+    }
+    writeFile(h.driveA(), "INFO", "\"OTHER UNIVERSITY\",OTH,0,0,1,2\r\n");
+    writeFile(h.driveA(), "UNIV95.OTH", other);
+    typeAnswers(h, {"TYPED"});
+    h.press(keys::F8);
+    h.type("xk");   // the first prompt; the other diskette's answers are read; "reinserted"
+    EXPECT_EQ(h.run(), EngineHarness::Ending::ScriptEnded);
+
+    EXPECT_EQ(readFile(h.driveA(), "UNIV95.STO"), other);
+    const Engine& e = h.engine();
+    EXPECT_EQ(e.answers[1], "LAST") << "slot 971 is mapped to the last name too, and comes last";
+    EXPECT_EQ(e.answers[2], " ANA, MARIA");
+    EXPECT_EQ(e.answers[3], "TOULOUSE");
+    EXPECT_EQ(e.answers[6], "AFTER") << "cut to its field";
+    EXPECT_EQ(h.text(5, 35, 11), " ANA, MARIA") << h.screenDump();
+    EXPECT_EQ(h.text(6, 8, 8), "TOULOUSE");
+    EXPECT_FALSE(fileExists(h.driveA(), "APP95.STO"));
+}
+
+TEST(StorageScenario, HangUpKeepsWhatWasTypedInAPP95SAV) {
+    EngineHarness h(storageFixture());
+    typeAnswers(h, {"PEREZ"});
+    h.type("MARIA");   // not yet committed
+    h.keys().hangUp(SIGHUP);
+    h.runApplication();
+    const auto lines = readLines(h.driveA(), "APP95.SAV");
+    ASSERT_EQ(lines.size(), 396u);
+    EXPECT_EQ(lines[0], "PEREZ");
+    EXPECT_EQ(lines[1], "MARIA");
+    EXPECT_FALSE(fileExists(h.driveA(), "APP95.STO"));
+}
+
+TEST(StorageScenario, AQuitNeverWritesAPP95SAV) {
+    EngineHarness h(storageFixture());
+    typeAnswers(h, {"PEREZ"});
+    h.press(keys::F7);
+    h.type("N");
+    h.runApplication();
+    EXPECT_FALSE(fileExists(h.driveA(), "APP95.SAV"));
+    EXPECT_FALSE(fileExists(h.driveA(), "APP95.STO"));
+}
+
+}  // namespace
+}  // namespace tov
