@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Runs zruessay in a private tmux server of 80 x 25 and checks the screen and the files.
+#   essay_e2e.sh session|marking PATH-TO-ZRUESSAY
+set -euo pipefail
+
+scenario=$1
+program=$2
+work=$(mktemp -d)
+socket="essay-e2e-$$-$RANDOM"
+tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
+cleanup() {
+    tmux_ kill-server 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    echo "--- screen:" >&2
+    tmux_ capture-pane -p -t essay >&2 || true
+    exit 1
+}
+
+screen() { tmux_ capture-pane -p -t essay; }
+keys() { tmux_ send-keys -t essay "$@"; }
+text() { tmux_ send-keys -t essay -l "$1"; }
+
+# Polls until the condition holds, for at most 15 seconds.
+eventually() {
+    local what=$1
+    shift
+    local deadline=$((SECONDS + 15))
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "$what"
+        sleep 0.1
+    done
+}
+shows() { screen | grep -qF -- "$1"; }
+hides() { ! screen | grep -qF -- "$1"; }
+file_is() { [[ -f "$1" ]] && [[ "$(od -An -c "$1")" == "$(printf '%b' "$2" | od -An -c)" ]]; }
+gone() { ! tmux_ has-session -t essay 2>/dev/null; }
+
+mkdir -p "$work/a"
+tmux_ start-server \; set -g escape-time 0 \; \
+    new-session -d -s essay -x 80 -y 25 "exec '$program' --drive-a '$work/a' --printer '$work/printer'"
+
+# The instructions show at start; two keys close them.
+eventually "the instructions at start" shows "The essay is a required part of your application."
+keys Enter
+eventually "page 2 of the instructions" shows "3.  Transfer students:  Please explain why you are"
+keys Enter
+eventually "the instructions close" hides "Helpful Hints"
+eventually "the buttons" shows "F10 Save"
+
+if [[ $scenario == marking ]]; then
+    # Shift+arrows mark, Ctrl+X cuts, Ctrl+V pastes.
+    text "Hello world"
+    eventually "typing" shows "Hello world"
+    keys S-Left S-Left S-Left S-Left S-Left C-x
+    eventually "the cut" hides "Hello world"
+    keys Home C-v
+    eventually "the paste" shows "worldHello"
+    exit 0
+fi
+
+# Typing, then F10 saves essay.zru on drive A.
+text "Dear committee,"
+keys Enter
+text "my essay."
+eventually "typing" shows "my essay."
+eventually "the word count" shows "4 words"
+keys F10
+eventually "essay.zru saved" file_is "$work/a/essay.zru" 'Dear committee,\r\nmy essay.\r\n'
+
+# A change, then F9: the question, No, and the saved essay comes back unchanged.
+text " More"
+eventually "the change" shows "my essay. More"
+keys F9
+eventually "the open question" shows "You have made changes, Return to Edit?"
+keys n
+eventually "the essay reopened" hides "my essay. More"
+shows "my essay." || fail "the reopened essay"
+keys F10
+eventually "the same file again" file_is "$work/a/essay.zru" 'Dear committee,\r\nmy essay.\r\n'
+
+# F4 prints it.
+keys F4
+eventually "the print" file_is "$work/printer" 'Dear committee,\r\nmy essay.\r\n\f'
+
+# F7 with unsaved changes asks to save; No, and No again when the window unloads.
+text "!"
+keys F7
+eventually "the save question" shows "Save changes to essay.zru?"
+keys n
+eventually "the unload question" shows "Save changes to essay.zru?"
+keys n
+eventually "the program ends" gone
+file_is "$work/a/essay.zru" 'Dear committee,\r\nmy essay.\r\n' || fail "essay.zru kept as saved"
+echo "ok: $scenario"
