@@ -29,6 +29,7 @@ DirectoryListing FileSystem::listDirectory(std::string_view pattern) {
         const auto dosName = dosFormOf(name);
         if (dosName && matchesWildcard(parsed.components.back(), *dosName)) listing.names.push_back(*dosName);
     }
+    std::sort(listing.names.begin(), listing.names.end());
     listing.bytesFree = freeBytes(directory);
     if (place.faults && place.faults->bytesUntilFull)
         listing.bytesFree = std::min(listing.bytesFree, *place.faults->bytesUntilFull);

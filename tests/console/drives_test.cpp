@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "console/dos_error.hpp"
+#include "console/files.hpp"
+#include "diskettes.hpp"
+
+namespace tov::console {
+namespace {
+
+using testing_support::dosErrorOf;
+
+class Drives : public testing_support::Diskettes {
+protected:
+    FileSystem files{config()};
+};
+
+TEST_F(Drives, NamesFindTheirDirectories) {
+    put("program", "MESSAGES.ZRU", "program");
+    put("a1", "APP95.ZRU", "a");
+    put("b1", "INFO", "b");
+    EXPECT_EQ(files.openForInput("MESSAGES.ZRU").lineRead(), "program");
+    EXPECT_EQ(files.openForInput("A:APP95.ZRU").lineRead(), "a");
+    EXPECT_EQ(files.openForInput("a:\\app95.zru").lineRead(), "a");
+    EXPECT_EQ(files.openForInput("b:info").lineRead(), "b");
+}
+
+TEST_F(Drives, NamesMatchWhateverTheCase) {
+    put("a1", "essay.zru", "lower");
+    put("program", "Info", "mixed");
+    EXPECT_TRUE(files.exists("A:ESSAY.ZRU"));
+    EXPECT_TRUE(files.exists("A:Essay.Zru"));
+    EXPECT_EQ(files.openForInput("INFO").lineRead(), "mixed");
+    std::filesystem::create_directory(dir("a1") / "Sub");
+    put("a1", "Sub/Deep.txt", "deep");
+    EXPECT_EQ(files.openForInput("A:\\SUB\\DEEP.TXT").lineRead(), "deep");
+    EXPECT_FALSE(files.exists("A:ESSAY.BAK"));
+}
+
+TEST_F(Drives, TheDisketteKeyCyclesThroughTheDiskettesAndNone) {
+    put("a1", "WHICH", "first");
+    put("a2", "WHICH", "second");
+    EXPECT_EQ(files.openForInput("A:WHICH").lineRead(), "first");
+    files.changeDiskette();
+    EXPECT_EQ(files.openForInput("A:WHICH").lineRead(), "second");
+    files.changeDiskette();
+    EXPECT_EQ(dosErrorOf([&] { files.openForInput("A:WHICH"); }), dos::DiskNotReady);
+    EXPECT_NE(files.driveStatus().find("A: no diskette"), std::string::npos);
+    files.changeDiskette();
+    EXPECT_EQ(files.openForInput("A:WHICH").lineRead(), "first");
+}
+
+TEST(DriveDefaults, AIsTheCurrentDirectoryAndBIsEmpty) {
+    FileSystem files{DriveConfig{}};
+    EXPECT_EQ(dosErrorOf([&] { files.exists("B:INFO"); }), dos::DiskNotReady);
+    EXPECT_EQ(dosErrorOf([&] { files.exists("A:SURELY-NOT-HERE"); }), 0);
+    files.changeDiskette('B');   // nothing to change
+    EXPECT_EQ(dosErrorOf([&] { files.exists("B:INFO"); }), dos::DiskNotReady);
+}
+
+TEST_F(Drives, AMissingDiskDirectoryIsNotReady) {
+    FileSystem missing{DriveConfig{dir("program"), {dir("gone")}, {}}};
+    EXPECT_EQ(dosErrorOf([&] { missing.openForInput("A:APP95.ZRU"); }), dos::DiskNotReady);
+}
+
+TEST_F(Drives, NotReadyFaultStopsEveryAccess) {
+    put("a1", "APP95.ZRU", "a");
+    files.faults('a').notReady = true;
+    EXPECT_EQ(dosErrorOf([&] { files.openForInput("A:APP95.ZRU"); }), dos::DiskNotReady);
+    EXPECT_EQ(dosErrorOf([&] { files.createForOutput("A:APP95.ZRU"); }), dos::DiskNotReady);
+    EXPECT_EQ(dosErrorOf([&] { files.listDirectory("A:*.*"); }), dos::DiskNotReady);
+    EXPECT_EQ(dosErrorOf([&] { files.openForInput("B:ANY"); }), dos::FileNotFound);   // B: is fine
+}
+
+struct BadName { std::string name; int error; };
+
+class NameRules : public Drives, public ::testing::WithParamInterface<BadName> {};
+
+TEST_P(NameRules, RefusesWhatDosWouldRefuseAndEveryEscape) {
+    EXPECT_EQ(dosErrorOf([&] { files.createForOutput(GetParam().name); }), GetParam().error) << GetParam().name;
+    EXPECT_EQ(entries("program") + entries("a1"), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NameRules, ::testing::Values(
+    BadName{"", dos::BadFileName}, BadName{"A:", dos::BadFileName}, BadName{"A:\\", dos::BadFileName},
+    BadName{"..\\a1\\X", dos::BadFileName}, BadName{"A:..\\program\\X", dos::BadFileName},
+    BadName{"A:SUB\\..\\..\\X", dos::BadFileName}, BadName{"../../etc/passwd", dos::BadFileName},
+    BadName{"C:\\AUTOEXEC.BAT", dos::BadFileName}, BadName{"K*.SAV", dos::BadFileName},
+    BadName{"WHAT?", dos::BadFileName}, BadName{"A B", dos::BadFileName}, BadName{"A|B", dos::BadFileName},
+    BadName{".HIDDEN", dos::BadFileName}, BadName{"A.B.C", dos::BadFileName},
+    BadName{"TAB\tNAME", dos::BadFileName}, BadName{"PRN", dos::BadFileNameOrNumber},
+    BadName{"lpt1.txt", dos::BadFileNameOrNumber}, BadName{"NOSUCH\\FILE", dos::PathNotFound}));
+
+TEST_F(Drives, AbsoluteHostPathsStayOnTheDrive) {
+    // "/tmp/X" is the root of the current drive, then TMP, then X: never the host's /tmp.
+    EXPECT_EQ(dosErrorOf([&] { files.createForOutput("/tmp/X"); }), dos::PathNotFound);
+    std::filesystem::create_directory(dir("program") / "tmp");
+    files.createForOutput("/tmp/X").commit();
+    EXPECT_TRUE(std::filesystem::exists(dir("program") / "tmp" / "X"));
+}
+
+TEST_F(Drives, TrailingBlanksAreNotPartOfTheName) {
+    put("a1", "APP95.SAV", "saved");
+    EXPECT_EQ(files.openForInput("A:APP95.SAV  ").lineRead(), "saved");
+}
+
+TEST_F(Drives, Cp437NamesBecomeUtf8OnTheHost) {
+    files.createForOutput("A:CAF\x82.TXT").commit();   // 130 is é
+    EXPECT_TRUE(std::filesystem::exists(dir("a1") / "CAF\xc3\xa9.TXT"));
+    EXPECT_TRUE(files.exists("A:caf\x82.txt"));
+}
+
+TEST_F(Drives, DirectoryListingWithWildcards) {
+    for (const char* name : {"KATE.SAV", "kim.sav", "KATE.TXT", "APP95.SAV", "KLONG.S", "KNOEXT", "long-name.sav"})
+        put("a1", name, "x");
+    std::filesystem::create_directory(dir("a1") / "KDIR.SUB");
+    DirectoryListing listing = files.listDirectory("A:K*.S*");
+    EXPECT_EQ(listing.directory, "A:\\");
+    EXPECT_EQ(listing.names, (std::vector<std::string>{"KATE.SAV", "KIM.SAV", "KLONG.S"}));
+    EXPECT_GT(listing.bytesFree, 0u);
+    EXPECT_EQ(files.listDirectory("A:K???.*").names, (std::vector<std::string>{"KATE.SAV", "KATE.TXT", "KIM.SAV"}));
+    EXPECT_EQ(files.listDirectory("A:K*").names, (std::vector<std::string>{"KNOEXT"}));
+    EXPECT_EQ(files.listDirectory("A:*.*").names.size(), 6u);
+}
+
+TEST_F(Drives, ListingOfTheProgramDisketteAndTheFullDisk) {
+    put("program", "K1.SAV", "x");
+    files.faults('B').bytesUntilFull = 1234;
+    EXPECT_EQ(files.listDirectory("K*.S*").names, (std::vector<std::string>{"K1.SAV"}));
+    EXPECT_EQ(files.listDirectory("B:*.*").bytesFree, 1234u);
+    EXPECT_EQ(dosErrorOf([&] { files.listDirectory("A:NOSUB\\*.*"); }), dos::PathNotFound);
+}
+
+}  // namespace
+}  // namespace tov::console

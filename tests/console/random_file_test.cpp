@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "console/dos_error.hpp"
+#include "console/files.hpp"
+#include "diskettes.hpp"
+
+namespace tov::console {
+namespace {
+
+using testing_support::dosErrorOf;
+
+class Records : public testing_support::Diskettes {
+protected:
+    FileSystem files{config()};
+};
+
+TEST_F(Records, ReadsFixedLengthRecordsFromOne) {
+    put("program", "ENTRY.ZRU", "aaaabbbbcc");
+    RandomFile entry = files.openRandom("ENTRY.ZRU", 4);
+    EXPECT_EQ(entry.recordLength(), 4);
+    EXPECT_EQ(entry.recordCount(), 2);
+    EXPECT_EQ(entry.read(1), "aaaa");
+    EXPECT_EQ(entry.read(2), "bbbb");
+    EXPECT_EQ(entry.read(3), "cc  ");    // the partial last record is padded with blanks
+    EXPECT_EQ(entry.read(4), "    ");    // past the end: blanks
+    EXPECT_EQ(entry.read(1000000000L), "    ");
+    EXPECT_EQ(entry.read(1), "aaaa");    // records can be read in any order
+}
+
+TEST_F(Records, BadRecordNumbers) {
+    put("program", "ENTRY.ZRU", "aaaa");
+    RandomFile entry = files.openRandom("ENTRY.ZRU", 4);
+    EXPECT_EQ(dosErrorOf([&] { entry.read(0); }), dos::BadRecordNumber);
+    EXPECT_EQ(dosErrorOf([&] { entry.read(-5); }), dos::BadRecordNumber);
+}
+
+TEST_F(Records, MissingFileIsNotFoundAndNothingIsCreated) {
+    EXPECT_EQ(dosErrorOf([&] { files.openRandom("SCREEN.ZRU", 87); }), dos::FileNotFound);
+    EXPECT_EQ(entries("program"), 0u);
+}
+
+TEST_F(Records, ADirectoryIsNoFile) {
+    std::filesystem::create_directory(dir("program") / "SUB");
+    EXPECT_EQ(dosErrorOf([&] { files.openRandom("SUB", 4); }), dos::PathFileAccessError);
+}
+
+TEST_F(Records, ClosedFileIsABadFileNumber) {
+    put("program", "ENTRY.ZRU", "aaaa");
+    RandomFile entry = files.openRandom("ENTRY.ZRU", 4);
+    entry.close();
+    EXPECT_EQ(dosErrorOf([&] { entry.read(1); }), dos::BadFileNameOrNumber);
+}
+
+TEST_F(Records, DriveThatGoesNotReadyFailsTheNextRead) {
+    put("a1", "DATA.ZRU", "aaaa");
+    RandomFile data = files.openRandom("A:DATA.ZRU", 4);
+    files.faults('A').notReady = true;
+    EXPECT_EQ(dosErrorOf([&] { data.read(1); }), dos::DiskNotReady);
+}
+
+}  // namespace
+}  // namespace tov::console
