@@ -1,0 +1,45 @@
+#include "console/options.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace tov::console {
+namespace {
+
+Options parse(std::vector<const char*> words) {
+    words.insert(words.begin(), "tovzru95");
+    return parseOptions(static_cast<int>(words.size()), words.data());
+}
+
+TEST(Options, DrivesAreRepeatableInBothForms) {
+    const Options options = parse({"--drive-a", "d1", "--drive-a=d2", "--drive-b", "b1", "mono"});
+    EXPECT_FALSE(options.error);
+    EXPECT_EQ(options.drives.disketteA, (std::vector<std::filesystem::path>{"d1", "d2"}));
+    EXPECT_EQ(options.drives.disketteB, (std::vector<std::filesystem::path>{"b1"}));
+    EXPECT_EQ(options.words, (std::vector<std::string>{"mono"}));
+}
+
+TEST(Options, DirectoryNamesAreNotWords) {
+    const Options options = parse({"--drive-a", "/home/monolith", "--printer", "|lp -d MONO"});
+    EXPECT_TRUE(options.words.empty());
+    EXPECT_EQ(options.printer, "|lp -d MONO");
+}
+
+TEST(Options, DefaultsHelpAndVersion) {
+    EXPECT_EQ(parse({}).printer, "LPT1.PRN");
+    EXPECT_TRUE(parse({}).drives.disketteA.empty());
+    EXPECT_TRUE(parse({"--help"}).help);
+    EXPECT_TRUE(parse({"--version"}).version);
+    EXPECT_EQ(parse({"--", "--help"}).words, (std::vector<std::string>{"--help"}));
+}
+
+TEST(Options, UsageErrors) {
+    EXPECT_EQ(parse({"--drive-c", "x"}).error, "unknown option --drive-c");
+    EXPECT_EQ(parse({"--drive-a"}).error, "option --drive-a needs a value");
+    EXPECT_EQ(parse({"--printer"}).error, "option --printer needs a value");
+    EXPECT_FALSE(parse({"-x", "MONO"}).error);   // single-dash words are the program's own
+}
+
+}  // namespace
+}  // namespace tov::console
