@@ -1,0 +1,78 @@
+// F3 on the list fixture's twelve pages.
+#include <gtest/gtest.h>
+
+#include "support/engine_harness.hpp"
+
+namespace tov::testing {
+namespace {
+
+using console::characterKey;
+using console::Key;
+
+class PageDirectoryTest : public ::testing::Test {
+protected:
+    PageDirectoryTest() : h(fixturePath("popup/fixtures/lists")) { h.run(); }
+
+    void runAt(int page, int field, const std::vector<Key>& keys) {
+        for (const Key& key : keys) h.press(key);
+        h.engine().currentPage = page;
+        h.engine().currentField = field;
+        h.runFrom(Step::EnterPage);
+    }
+    std::string line(int row) { return h.text(row, 16, 52); }
+    bool highlighted(int row) { return h.colourAt(row, 16) == h.paletteColour(spareColour); }
+
+    EngineHarness h;
+};
+
+std::string padded(std::string text) {
+    text.resize(52, ' ');
+    return text;
+}
+
+// Twelve pages: a window of twelve lines on rows 6 to 17, frames on rows 5 and 18.
+TEST_F(PageDirectoryTest, ListsThePagesWithTheirNumbersAligned) {
+    runAt(5, 91, {keys::F3});
+    EXPECT_EQ(line(6), padded("  1 ...... Personal data")) << h.screenDump();
+    EXPECT_EQ(line(12), padded("  7 ...... Page seven"));
+    EXPECT_EQ(line(17), padded(" 12 ...... Page twelve"));
+    EXPECT_TRUE(highlighted(10));
+    EXPECT_FALSE(highlighted(6));
+    for (int row : {5, 18}) {
+        EXPECT_EQ(h.text(row, 14, 56), std::string(56, ' '));
+        EXPECT_EQ(h.colourAt(row, 14), h.paletteColour(editLineColour));
+        EXPECT_EQ(h.colourAt(row, 69), h.paletteColour(editLineColour));
+    }
+    EXPECT_NE(h.colourAt(19, 14), h.paletteColour(editLineColour));
+}
+
+TEST_F(PageDirectoryTest, EnterShowsTheChosenPageAtItsFirstField) {
+    runAt(2, 35, {keys::F3, characterKey('9'), keys::Enter});
+    EXPECT_EQ(h.engine().currentPage, 9);
+    EXPECT_EQ(h.engine().currentField, 119);
+    EXPECT_TRUE(h.screenShows("PAGE NINE")) << h.screenDump();
+    EXPECT_FALSE(h.screenShows("......"));
+}
+
+TEST_F(PageDirectoryTest, EscAndF1StayWhereTheApplicantWas) {
+    for (const Key& key : {keys::Esc, keys::F1, characterKey(';')}) {
+        runAt(2, 35, {keys::F3, keys::Down, keys::Down, key});
+        EXPECT_EQ(h.engine().currentPage, 2);
+        EXPECT_EQ(h.engine().currentField, 35);
+        EXPECT_TRUE(h.screenShows("PAGE TWO")) << h.screenDump();
+        EXPECT_FALSE(h.screenShows("......"));
+    }
+}
+
+TEST_F(PageDirectoryTest, WaitsForKeysWithoutLosingOne) {
+    h.press(keys::F3);
+    h.pause(3.0);
+    h.press(keys::End);
+    h.pause(1.0);
+    runAt(1, 1, {keys::Enter});
+    EXPECT_EQ(h.engine().currentPage, 12);
+    EXPECT_EQ(h.engine().currentField, 122);
+}
+
+}  // namespace
+}  // namespace tov::testing
