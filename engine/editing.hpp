@@ -10,6 +10,18 @@ Step typeCharacter(Engine& e, const console::Key& key);
 void showCursor(Engine& e);
 void hideCursor(Engine& e);
 Step deleteAtCursor(Engine& e);
+// The cursor keys while the edit line holds text (with nothing typed they move between fields).
+Step cursorLeft(Engine& e);
+Step cursorRight(Engine& e);   // at the end: commit and the next field
+Step cursorHome(Engine& e);
+Step cursorEnd(Engine& e);
+
+// The keys that work on the stored answer.
+Step loadAnswerForEditing(Engine& e);   // F2 on a field that is not a pick list
+Step clearField(Engine& e);             // Esc outside a check pass
+Step copyAnswer(Engine& e);             // Ctrl+C
+Step cutAnswer(Engine& e);              // Ctrl+B, Ctrl+D, Ctrl+X, Del with nothing typed
+Step pasteAnswer(Engine& e);            // Ctrl+V
 void commitField(Engine& e);
 void loadFieldGeometry(Engine& e);
 Step wrapIntoNextField(Engine& e);

@@ -99,6 +99,14 @@ struct Engine {
     bool untouched = true;
     std::string entryMode;                  // "INIT", "CHECK", "POPUP" or empty
     int idleMarkRow = 12, idleMarkColumn = 38;
+    long keysRead = 0;                      // keys the keyboard loop has read, for the gate below
+    // Fields activated since the last key: a data set whose fields hand on to each other
+    // without end (action fields, lists that open by themselves) is stopped at a field.
+    int activationsSinceKey = 0;
+    // The check gate (type 51) last started the check pass from this field before this many
+    // keys: reached again with no key in between, it waits for keys instead of starting again.
+    int checkGateField = 0;
+    long checkGateKeys = -1;
 
     ErrorContext errorContext = ErrorContext::None;
 

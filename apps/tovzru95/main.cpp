@@ -1,74 +1,53 @@
-// tovzru95: a stand-in screen on the console layer until the application engine takes over.
-#include <exception>
+// tovzru95: the application entry program on the terminal.
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include "console/console.hpp"
-#include "console/numbers.hpp"
 #include "console/options.hpp"
 #include "console/terminal.hpp"
+#include "engine/run.hpp"
+#include "engine/startup.hpp"
 
 namespace {
 
-using namespace tov::console;
+constexpr const char* kProgram = "tovzru95";
+constexpr const char* kVersion = "tovzru95 1.0.0";
 
-void paintFrame(Screen& screen) {
-    screen.setColour({15, 1});
-    screen.clear();
-    screen.writeAt(1, 1, "\xc9" + std::string(78, '\xcd') + "\xbb");
-    for (int row = 2; row < 25; ++row) {
-        screen.writeAt(row, 1, "\xba");
-        screen.writeAt(row, 80, "\xba");
+struct Outcome {
+    int status = 0;
+    std::optional<std::string> dataSetFault;
+};
+
+// The terminal is restored when this returns, so a fault is reported on a normal screen.
+Outcome runOnTerminal(const tov::console::Options& options) {
+    tov::console::TerminalBackend terminal;
+    tov::console::Console pc(terminal, options.drives, tov::console::makePrinter(options.printer));
+    try {
+        return {tov::runApplication(pc, options.words), std::nullopt};
+    } catch (const tov::DataSetError& fault) {
+        return {1, fault.what()};
     }
-    screen.writeAt(25, 1, "\xc8" + std::string(78, '\xcd') + "\xbc");
-    screen.setColour({14, 1});
-    screen.writeAt(3, 30, "TOVZRU95 1.0.0");
-    screen.setColour({7, 1});
-    screen.writeAt(5, 4, "The application engine is not in this build yet.");
-    screen.writeAt(6, 4, "Press any key to see its DOS code; F7 or Esc ends.");
-}
-
-std::string describe(const Key& key) {
-    if (isExtended(key)) return "0 +" + tov::numberText(scanCode(key));
-    return tov::numberText(characterCode(key));
-}
-
-int run(const Options& options) {
-    TerminalBackend terminal;
-    Console pc(terminal, options.drives, makePrinter(options.printer));
-    paintFrame(pc.screen());
-    for (;;) {
-        const Key key = pc.waitKey();
-        if (key == extendedKey(scan::F7) || key == characterKey(ascii::Escape)) break;
-        pc.screen().writeAt(8, 4, "Key: " + describe(key) + "          ");
-    }
-    pc.screen().setColour({7, 0});
-    pc.screen().clear();
-    pc.present();
-    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const Options options = parseOptions(argc, argv);
+    const tov::console::Options options = tov::console::parseOptions(argc, argv);
     if (options.error) {
-        std::cerr << "tovzru95: " << *options.error << "\n" << usageText("tovzru95");
+        std::cerr << kProgram << ": " << *options.error << "\n" << tov::console::usageText(kProgram);
         return 2;
     }
     if (options.help) {
-        std::cout << usageText("tovzru95");
+        std::cout << tov::console::usageText(kProgram);
         return 0;
     }
     if (options.version) {
-        std::cout << "tovzru95 1.0.0\n";
+        std::cout << kVersion << "\n";
         return 0;
     }
-    try {
-        return run(options);
-    } catch (const TerminalGone& gone) {
-        return 128 + gone.signal;
-    } catch (const std::exception& failure) {
-        std::cerr << "tovzru95: " << failure.what() << "\n";
-        return 1;
-    }
+    const Outcome outcome = runOnTerminal(options);
+    if (outcome.dataSetFault)
+        std::cerr << kProgram << ": the data set cannot be used: " << *outcome.dataSetFault << "\n";
+    return outcome.status;
 }

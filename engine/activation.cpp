@@ -1,0 +1,111 @@
+// Field activation: whenever a field becomes current it is drawn in the active colour with
+// its prompt shown, and its type decides whether the engine waits for keys or acts itself.
+#include "engine/activation.hpp"
+
+#include <algorithm>
+
+#include "engine/action_fields.hpp"
+#include "engine/code_description.hpp"
+#include "engine/display.hpp"
+#include "engine/editing.hpp"
+#include "engine/field_definition.hpp"
+#include "engine/page_model.hpp"
+#include "validation/check_pass.hpp"
+
+namespace tov {
+
+namespace {
+
+constexpr int kDescriptionType = 6;
+constexpr int kSumType = 13;
+// Far more activations than a chain of fields that act by themselves can take in one go
+// (a code description moves on to the next field; at most 30 pages of 125 fields).
+constexpr int kActivationsWithoutKey = 10000;
+// Pick lists that do not open by themselves on an empty field.
+constexpr const char* kListsOpenedOnlyByF2[] = {"10", "03", "05", "98", "09"};
+
+bool endsWithEnter(const console::Key& key) { return !key.empty() && key.back() == '\r'; }
+
+bool opensByItself(const std::string& pickListCode) {
+    for (const char* code : kListsOpenedOnlyByF2)
+        if (pickListCode == code) return false;
+    return true;
+}
+
+int typeOfField(const Engine& e, int field) {
+    return isOnCurrentPage(e, field) ? recordNumber(fieldDef(e, field), 23, 24) : 0;
+}
+
+}  // namespace
+
+Step activateField(Engine& e) {
+    e.editLen = static_cast<int>(e.editLine.size());
+    clearEditLine(e);
+    e.editLine.clear();
+    if (e.entryMode == "CHECK" && endsWithEnter(e.keyPressed)) {
+        e.editLen = 79;
+        clearEditLine(e);
+        locate(e, 3, 1);
+        drawBanner(e);
+        return recheckAfterEnter(e);
+    }
+    return showFieldAgain(e);
+}
+
+Step showFieldAgain(Engine& e) {
+    if (!e.editLine.empty()) {
+        locate(e, 1, 1);
+        print(e, e.editLine);
+        locate(e, e.fieldRow, e.fieldCol + 1);
+        print(e, std::string_view(e.editLine).substr(0, static_cast<std::size_t>(std::max(0, e.fieldLen))));
+    }
+    showFieldPrompt(e);
+    return drawActiveField(e);
+}
+
+Step drawActiveField(Engine& e) {
+    setColour(e, activeFieldColour);
+    loadFieldGeometry(e);
+    drawFieldInActiveColour(e);
+
+    const std::string& def = fieldDef(e, e.currentField);
+    e.fieldType = recordNumber(def, 23, 24);
+    e.nextFieldType = typeOfField(e, e.currentField + 1);
+    if (++e.activationsSinceKey > kActivationsWithoutKey) return waitForKeys(e);
+
+    if (recordColumns(def, 23, 24) == "60" && !e.answers.filled(e.currentField) &&
+        opensByItself(recordColumns(def, 25, 26))) {
+        if (e.entryMode == "POPUP") e.entryMode.clear();   // the marker of a help visit is used once
+        return Step::OpenFieldPickList;
+    }
+    e.storage.printRetryCount = 0;
+    if (e.entryMode == "POPUP") {
+        e.entryMode.clear();
+        return Step::ReopenFieldPickList;
+    }
+    if (e.fieldType == kDescriptionType) return activateCodeDescriptionField(e);
+    if (e.fieldType == kSumType) computeSum(e);
+    if (isActionType(e.fieldType) && (e.entryMode != "CHECK" || e.pageShown == e.currentPage))
+        return performFieldAction(e);
+    return waitForKeys(e);
+}
+
+Step waitForKeys(Engine& e) {
+    setColour(e, normalColour);
+    if (e.entryMode == "INIT") return Step::StartupRestore;
+    locate(e, 1, 1);
+    return Step::KeyboardLoop;
+}
+
+void drawFieldInActiveColour(Engine& e) {
+    setColour(e, activeFieldColour);
+    if (e.answers.filled(e.currentField)) {
+        locate(e, e.fieldRow, e.fieldCol + 1);
+        print(e, e.answers[e.currentField]);
+    } else {
+        locate(e, e.fieldRow, e.fieldCol);
+        drawBrackets(e);
+    }
+}
+
+}  // namespace tov

@@ -1,0 +1,45 @@
+// Leaving a field: the edit line becomes the stored answer. A commit never checks the answer.
+#include <string>
+
+#include "engine/display.hpp"
+#include "engine/editing.hpp"
+#include "engine/field_definition.hpp"
+#include "engine/page_model.hpp"
+
+namespace tov {
+
+namespace {
+
+constexpr std::size_t kBlankLineLength = 66;
+
+// Blanks only, and no longer than the engine's blank line: an empty answer.
+bool isBlankEntry(const std::string& text) {
+    return text.size() <= kBlankLineLength && text.find_first_not_of(' ') == std::string::npos;
+}
+
+}  // namespace
+
+void commitField(Engine& e) {
+    if (e.editLine.empty()) {
+        redrawField(e);
+        return;
+    }
+    e.editLen = static_cast<int>(e.editLine.size());
+    if (isBlankEntry(e.editLine)) e.editLine.clear();
+    e.answers.set(e.currentField, e.editLine);
+    setColour(e, fieldColour);
+    locate(e, e.fieldRow, e.fieldCol);
+    drawBrackets(e);
+    locate(e, e.fieldRow, e.fieldCol + 1);
+    print(e, e.answers[e.currentField]);
+    setColour(e, normalColour);
+}
+
+void loadFieldGeometry(Engine& e) {
+    const std::string& def = fieldDef(e, e.currentField);
+    e.fieldRow = recordNumber(def, 1, 2);
+    e.fieldCol = recordNumber(def, 3, 4);
+    e.fieldLen = recordNumber(def, 5, 6);
+}
+
+}  // namespace tov

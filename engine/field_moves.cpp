@@ -1,0 +1,103 @@
+// The moves between fields and pages bound to the cursor keys.
+#include "engine/editing.hpp"
+#include "engine/field_definition.hpp"
+#include "engine/navigation.hpp"
+#include "engine/page_model.hpp"
+
+namespace tov {
+
+namespace {
+
+constexpr int kPassedOverType = 24;
+// From these two fields of the delivered application Down always goes to the next field.
+constexpr int kDownToNextFields[] = {14, 32};
+
+bool isPassedOver(const Engine& e, int field) {
+    return recordNumber(fieldDef(e, field), 23, 24) == kPassedOverType;
+}
+
+void passOverForward(Engine& e) {
+    while (isPassedOver(e, e.currentField)) e.currentField += 1;
+}
+
+void passOverBackward(Engine& e) {
+    while (isPassedOver(e, e.currentField)) e.currentField -= 1;
+}
+
+// PgUp's steps 1 and 2: the previous page that is not skipped (page 1 wraps to the last).
+void goToPreviousShownPage(Engine& e) {
+    for (int tried = 0; tried <= e.pages.pageCount; ++tried) {
+        e.currentPage -= 1;
+        if (e.currentPage < 1) e.currentPage = e.pages.pageCount;
+        if (!pageIsSkipped(e, e.currentPage)) return;
+    }
+}
+
+int withinPageTarget(const Engine& e, int columnFrom, int columnTo) {
+    return recordNumber(fieldDef(e, e.currentField), columnFrom, columnTo) + pageFirstField(e, e.currentPage) - 1;
+}
+
+}  // namespace
+
+Step nextField(Engine& e) {
+    commitField(e);
+    e.currentField += 1;
+    passOverForward(e);
+    if (e.currentField > pageLastField(e, e.currentPage)) {
+        e.currentPage += 1;
+        e.currentField = pageFirstField(e, e.currentPage);
+    }
+    return Step::CheckPosition;
+}
+
+Step previousField(Engine& e) {
+    commitField(e);
+    e.currentField -= 1;
+    passOverBackward(e);
+    if (e.currentField >= pageFirstField(e, e.currentPage)) return Step::CheckPosition;
+    goToPreviousShownPage(e);
+    e.currentField = pageLastField(e, e.currentPage);
+    return Step::EnterPage;
+}
+
+Step fieldAbove(Engine& e) {
+    commitField(e);
+    e.currentField = withinPageTarget(e, 10, 13);
+    passOverBackward(e);
+    return Step::CheckPosition;
+}
+
+Step fieldBelow(Engine& e) {
+    commitField(e);
+    const bool toNext = e.currentField == kDownToNextFields[0] || e.currentField == kDownToNextFields[1];
+    e.currentField = toNext ? e.currentField + 1 : withinPageTarget(e, 14, 17);
+    passOverForward(e);
+    return Step::CheckPosition;
+}
+
+Step firstFieldOfPage(Engine& e) {
+    commitField(e);
+    e.currentField = pageFirstField(e, e.currentPage);
+    return Step::ActivateField;
+}
+
+Step lastFieldOfPage(Engine& e) {
+    commitField(e);
+    e.currentField = pageLastField(e, e.currentPage);
+    return Step::ActivateField;
+}
+
+Step previousPage(Engine& e) {
+    goToPreviousShownPage(e);
+    e.currentField = pageFirstField(e, e.currentPage);
+    return Step::EnterPage;
+}
+
+Step nextPage(Engine& e) {
+    e.currentPage += 1;
+    if (e.currentPage > e.pages.pageCount) e.currentPage = 1;
+    e.currentField = pageFirstField(e, e.currentPage);
+    return Step::EnterPage;
+}
+
+}  // namespace tov

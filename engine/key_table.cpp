@@ -1,0 +1,95 @@
+// The key table: every key either starts a command or is typed into the edit line.
+#include "console/keys.hpp"
+#include "engine/commands.hpp"
+#include "engine/editing.hpp"
+#include "engine/field_definition.hpp"
+#include "engine/keyboard.hpp"
+#include "engine/navigation.hpp"
+#include "engine/page_model.hpp"
+#include "engine/startup.hpp"
+#include "validation/check_pass.hpp"
+
+namespace tov {
+
+namespace {
+
+namespace scan = console::scan;
+
+bool typing(const Engine& e) { return !e.editLine.empty(); }
+bool checking(const Engine& e) { return e.entryMode == "CHECK"; }
+
+Step functionKeyTwo(Engine& e) {
+    if (recordColumns(fieldDef(e, e.currentField), 23, 24) == "60") return Step::OpenFieldPickList;
+    return loadAnswerForEditing(e);
+}
+
+Step helpForField(Engine& e) {
+    e.viewers.helpTopic = recordNumber(fieldDef(e, e.currentField), 30, 32);
+    return Step::FieldHelp;
+}
+
+Step extendedKeyCommand(Engine& e, std::uint8_t scanCode) {
+    switch (scanCode) {
+    case scan::F1: return helpForField(e);
+    case scan::F2: return functionKeyTwo(e);
+    case scan::F3: return Step::PageDirectory;
+    case scan::F4: return Step::PrintMenu;
+    case scan::F5: return Step::PageExamples;
+    case scan::F6: return Step::WholeCheck;
+    case scan::F7: return quitCommand(e);
+    case scan::F8: return Step::TransferAnswers;
+    case scan::F9: return Step::RestoreQuestion;
+    case scan::F10: return Step::SaveQuestion;
+    case scan::Home: return typing(e) ? cursorHome(e) : firstFieldOfPage(e);
+    case scan::Up: return fieldAbove(e);
+    case scan::PgUp: return previousPage(e);
+    case scan::Left: return typing(e) ? cursorLeft(e) : previousField(e);
+    case scan::Right: return typing(e) ? cursorRight(e) : nextField(e);
+    case scan::End: return typing(e) ? cursorEnd(e) : lastFieldOfPage(e);
+    case scan::Down: return fieldBelow(e);
+    case scan::PgDn: return nextPage(e);
+    case scan::Del: return typing(e) ? deleteAtCursor(e) : cutAnswer(e);
+    default: return Step::ActivateField;   // 69, 70, 74, 76, 78 and Ins
+    }
+}
+
+Step controlKeyCommand(Engine& e, char code) {
+    using console::ascii::ctrl;
+    switch (code) {
+    case ctrl('A'): return previousPage(e);
+    case ctrl('B'): case ctrl('D'): case ctrl('X'): return cutAnswer(e);
+    case ctrl('C'): return copyAnswer(e);
+    case ctrl('E'): return eraseApplication(e);
+    case console::ascii::Backspace: return typing(e) ? deleteAtCursor(e) : previousField(e);
+    case console::ascii::Tab: return typing(e) ? cursorRight(e) : nextField(e);
+    case ctrl('J'): return goToPage(e);
+    case ctrl('K'): return checking(e) ? endCheckPass(e) : Step::ActivateField;
+    case ctrl('L'): return Step::InstructionsHelp;
+    case console::ascii::Enter: return enterKey(e);
+    case ctrl('N'): return checking(e) ? checkPassNextField(e) : Step::ActivateField;
+    case ctrl('O'): return setIdleDelay(e);
+    case ctrl('P'): return Step::PrintMenu;
+    case ctrl('Q'): return quitCommand(e);
+    case ctrl('R'): return Step::PageCheck;
+    case ctrl('S'): return Step::SaveQuestion;
+    case ctrl('T'): return checking(e) ? checkPassAcceptField(e) : Step::ActivateField;
+    case ctrl('U'): return togglePalette(e);
+    case ctrl('V'): return pasteAnswer(e);
+    case ctrl('W'): return Step::RestoreFromNamedFile;
+    case ctrl('Y'): return erasePage(e);
+    case ctrl('Z'): return nextPage(e);
+    case console::ascii::Escape: return checking(e) ? endCheckPass(e) : clearField(e);
+    default: return Step::ActivateField;   // Ctrl+F and Ctrl+G
+    }
+}
+
+}  // namespace
+
+Step dispatchKey(Engine& e, const console::Key& key) {
+    if (console::isExtended(key)) return extendedKeyCommand(e, console::scanCode(key));
+    const std::uint8_t code = console::characterCode(key);
+    if (code >= 1 && code <= 27) return controlKeyCommand(e, static_cast<char>(code));
+    return typeCharacter(e, key);
+}
+
+}  // namespace tov

@@ -1,0 +1,46 @@
+// The keyboard loop: waits for a key, shows the idle screen after a pause, and hands the
+// key to the key table.
+#include "console/keys.hpp"
+#include "engine/editing.hpp"
+#include "engine/keyboard.hpp"
+
+namespace tov {
+
+namespace {
+
+constexpr std::uint8_t kFirstCommandScan = 59;   // F1
+constexpr std::uint8_t kLastCommandScan = 83;    // Del
+
+bool isIgnoredExtendedKey(const console::Key& key) {
+    const std::uint8_t scan = console::scanCode(key);
+    return console::isExtended(key) && (scan < kFirstCommandScan || scan > kLastCommandScan);
+}
+
+void noteKey(Engine& e) {
+    e.keysRead += 1;
+    e.activationsSinceKey = 0;
+}
+
+}  // namespace
+
+Step keyboardLoop(Engine& e) {
+    for (;;) {
+        if (e.console.secondsOfDay() - e.lastKeyTime > e.idleLimit) return Step::IdleScreen;
+        console::Key key = e.console.pollKey();
+        if (key.empty()) continue;
+        e.lastKeyTime = e.console.secondsOfDay();
+        noteKey(e);
+        e.keyPressed = key;
+        if (isIgnoredExtendedKey(key)) continue;
+        if (!console::isExtended(key)) e.untouched = false;
+        return dispatchKey(e, key);
+    }
+}
+
+console::Key readAnswerKey(Engine& e) {
+    console::Key key = e.console.waitKey();
+    noteKey(e);
+    return upperCaseKey(key);
+}
+
+}  // namespace tov

@@ -1,0 +1,78 @@
+// STATS and SKIP: the page table, read once at start-up and checked against the capacities,
+// so that no number of it can later index past a table.
+#include <string>
+
+#include "console/numbers.hpp"
+#include "engine/page_model.hpp"
+#include "engine/startup.hpp"
+
+namespace tov {
+
+namespace {
+
+// Far more than 30 pages of 125 fields: a larger count is a damaged file.
+constexpr int kMaxFieldCount = kMaxPages * kMaxFieldsOnPage;
+
+int readCount(console::SequentialReader& in) { return roundToInt(in.listReadNumber()); }
+
+[[noreturn]] void refuse(const std::string& file, const std::string& fault) {
+    throw DataSetError(file + ": " + fault);
+}
+
+void checkPage(const PageTable& table, int p, const std::string& file) {
+    const auto at = static_cast<std::size_t>(p);
+    const std::string page = "page " + std::to_string(p);
+    const int fields = table.lastField[at] - table.firstField[at] + 1;
+    const int lines = table.lastLine[at] - table.firstLine[at] + 1;
+    if (table.firstField[at] < 1 || fields < 0 || table.lastField[at] > table.fieldCount)
+        refuse(file, page + " has the fields " + std::to_string(table.firstField[at]) + " to " +
+                         std::to_string(table.lastField[at]) + ", outside the application's " +
+                         std::to_string(table.fieldCount) + " fields");
+    if (fields > kMaxFieldsOnPage)
+        refuse(file, page + " has " + std::to_string(fields) + " fields; at most " +
+                         std::to_string(kMaxFieldsOnPage) + " fit on a page");
+    if (table.firstLine[at] < 1 || lines < 0)
+        refuse(file, page + " has the screen lines " + std::to_string(table.firstLine[at]) + " to " +
+                         std::to_string(table.lastLine[at]));
+    if (lines > kMaxLinesOnPage)
+        refuse(file, page + " has " + std::to_string(lines) + " screen lines; at most " +
+                         std::to_string(kMaxLinesOnPage) + " fit on a page");
+}
+
+void readStats(Engine& e, const std::string& file) {
+    console::SequentialReader in = e.console.files().openForInput(file);
+    PageTable& table = e.pages;
+    table.pageCount = readCount(in);
+    table.fieldCount = readCount(in);
+    if (table.pageCount < 1 || table.pageCount > kMaxPages)
+        refuse(file, "the page count is " + std::to_string(table.pageCount) + "; it must be 1 to " +
+                         std::to_string(kMaxPages));
+    if (table.fieldCount < 0 || table.fieldCount > kMaxFieldCount)
+        refuse(file, "the field count " + std::to_string(table.fieldCount) + " makes no sense");
+    for (int p = 1; p <= table.pageCount; ++p) {
+        const auto at = static_cast<std::size_t>(p);
+        table.firstLine[at] = readCount(in);
+        table.lastLine[at] = readCount(in);
+        table.firstField[at] = readCount(in);
+        table.lastField[at] = readCount(in);
+        checkPage(table, p, file);
+    }
+    in.close();
+}
+
+void readSkipRules(Engine& e, const std::string& file) {
+    console::SequentialReader in = e.console.files().openForInput(file);
+    for (int p = 1; p <= e.pages.pageCount; ++p) e.pages.skip[static_cast<std::size_t>(p)] = in.listReadText();
+    in.close();
+}
+
+}  // namespace
+
+void loadPageTable(Engine& e) {
+    e.pages = PageTable{};
+    readStats(e, "STATS." + e.fileExt);
+    readSkipRules(e, "SKIP." + e.fileExt);
+    e.answers.reserveThrough(e.pages.fieldCount + 1);
+}
+
+}  // namespace tov

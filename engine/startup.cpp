@@ -1,0 +1,100 @@
+// Start-up: palette, fixed values, INFO, the message table, the page table and the two
+// definition files that stay open for the whole run. A data set the engine cannot run on
+// ends the program here, with the file and the fault named, instead of failing later.
+#include "engine/startup.hpp"
+
+#include <string>
+
+#include "console/dos_error.hpp"
+#include "console/numbers.hpp"
+#include "engine/display.hpp"
+#include "engine/messages.hpp"
+#include "engine/page_model.hpp"
+
+namespace tov {
+
+namespace {
+
+bool commandLineAsksForMono(const Engine& e) {
+    std::string tail;
+    for (const std::string& word : e.commandWords) tail += word + " ";
+    return tail.find("MONO") != std::string::npos || tail.find("mono") != std::string::npos;
+}
+
+void choosePalette(Engine& e) {
+    e.colourMode = 1;
+    loadColourPalette(e);
+    if (e.console.monochromeAdapter() || commandLineAsksForMono(e)) {
+        e.colourMode = 0;
+        loadMonoPalette(e);
+    }
+}
+
+void setFixedValues(Engine& e) {
+    e.currentPage = 1;
+    e.currentField = 1;
+    e.untouched = true;
+    e.idleLimit = 180;
+    e.storage.dataDrive = "A:";
+}
+
+void readInfo(Engine& e) {
+    console::SequentialReader in = e.console.files().openForInput("INFO");
+    e.diskLabel = in.listReadText();
+    e.fileExt = in.listReadText();
+    in.listReadNumber();   // two numbers the engine does not use
+    in.listReadNumber();
+    e.nameFieldA = roundToInt(in.listReadNumber());
+    e.nameFieldB = roundToInt(in.listReadNumber());
+    in.close();
+}
+
+void openDefinitionFiles(Engine& e) {
+    e.entryFile = e.console.files().openRandom("ENTRY." + e.fileExt, kEntryRecordLength);
+    e.screenFile = e.console.files().openRandom("SCREEN." + e.fileExt, kScreenRecordLength);
+}
+
+// Every page skipped with the answers still empty: the page entry would find no page to show.
+void requireAPageShown(const Engine& e) {
+    for (int p = 1; p <= e.pages.pageCount; ++p)
+        if (!pageIsSkipped(e, p)) return;
+    throw DataSetError("SKIP." + e.fileExt + ": every page is skipped");
+}
+
+// One reading step of start-up: a file error becomes a fault of the data set, named by the
+// file the console reports (or the file the step reads first).
+template <typename Reading>
+void readDataFile(const std::string& file, Reading reading) {
+    try {
+        reading();
+    } catch (const console::DosError& error) {
+        const std::string& name = error.detail().empty() ? file : error.detail();
+        throw DataSetError(name + ": " + std::string(console::standardErrorText(error.number())) + " (error " +
+                           std::to_string(error.number()) + ")");
+    }
+}
+
+}  // namespace
+
+Step startUp(Engine& e) {
+    choosePalette(e);
+    setFixedValues(e);
+    readDataFile("INFO", [&] { readInfo(e); });
+    readDataFile("MESSAGES." + e.fileExt, [&] { loadMessageTable(e); });
+    readDataFile("STATS." + e.fileExt, [&] { loadPageTable(e); });
+    readDataFile("ENTRY." + e.fileExt, [&] { openDefinitionFiles(e); });
+    requireAPageShown(e);
+    e.entryMode = "INIT";
+    return Step::IntroPages;
+}
+
+Step endProgram(Engine& e) {
+    setColour(e, normalColour);
+    e.console.screen().clear();
+    e.entryFile.reset();
+    e.screenFile.reset();
+    e.console.present();
+    return Step::Finished;
+}
+
+}  // namespace tov
