@@ -32,8 +32,9 @@ tmux_ send-keys -t e2e "$keyecho" Enter
 wait_for READY
 
 # Each key, and the DOS code keyecho must show for it.
-keys=(F1 F2 F3 F4 F5 F6 F7 F8 F9 F10 C-s C-q C-z C-c BSpace Escape)
-codes=('0+59' '0+60' '0+61' '0+62' '0+63' '0+64' '0+65' '0+66' '0+67' '0+68' 19 17 26 3 8 27)
+keys=(F1 F2 F3 F4 F5 F6 F7 F8 F9 F10 C-s C-q C-z C-c BSpace Escape M-x BTab Up C-Right)
+codes=('0+59' '0+60' '0+61' '0+62' '0+63' '0+64' '0+65' '0+66' '0+67' '0+68' 19 17 26 3 8 27
+       '0+45' '0+15' '0+72' '0+116')
 for i in "${!keys[@]}"; do
     tmux_ send-keys -t e2e "${keys[$i]}"
     wait_for "[${codes[$i]}]"
@@ -46,6 +47,13 @@ first_line=$(tmux_ capture-pane -p -t e2e | head -1)
 [[ $first_line == "╔══╗ KEYECHO"* ]] || fail "box drawing: '$first_line'"
 coloured=$(tmux_ capture-pane -p -e -t e2e | head -1)
 [[ $coloured == *$'\e['*44* ]] || fail "no blue background in: $(printf %q "$coloured")"
+
+# Too small a window shows a notice; the screen is back once it fits again.
+tmux_ set-option -t e2e window-size manual
+tmux_ resize-window -t e2e -x 60 -y 20
+wait_for 'Please enlarge the terminal'
+tmux_ resize-window -t e2e -x 80 -y 25
+wait_for 'KEYECHO'
 
 tmux_ send-keys -t e2e q
 wait_for 'keyecho ended'
