@@ -1,0 +1,67 @@
+#include "viewers/help_viewer.hpp"
+
+#include "engine/field_definition.hpp"
+#include "engine/page_model.hpp"
+#include "viewers/help_keys.hpp"
+#include "viewers/help_visit.hpp"
+
+namespace tov {
+
+namespace {
+
+constexpr int kHelpTextRecordLength = 80;
+constexpr int kLastTextRow = 23;
+
+enum class WaitEnd { Key, Idle };
+
+bool idleTimeIsUp(Engine& e) { return e.console.secondsOfDay() - e.lastKeyTime > e.idleLimit; }
+
+// Polls until a key ends the wait, or until the idle time is up.
+WaitEnd waitForHelpKeys(Engine& e, HelpVisit& visit) {
+    for (;;) {
+        if (idleTimeIsUp(e)) return WaitEnd::Idle;
+        console::Key key = e.console.pollKey();
+        if (key.empty()) continue;
+        e.keyPressed = key;
+        e.lastKeyTime = e.console.secondsOfDay();
+        if (handleHelpKey(e, visit, key) == HelpWait::Ends) return WaitEnd::Key;
+    }
+}
+
+bool pageIsComplete(const HelpVisit& visit) {
+    return visit.helpLine == visit.topic.lastRecord || visit.screenRow >= kLastTextRow;
+}
+
+HelpVisit openVisit(Engine& e, const HelpTopic& topic) {
+    HelpVisit visit(topic, e.console.files().openRandom("HELPTEXT." + e.fileExt, kHelpTextRecordLength));
+    visit.title = visit.text.read(topic.firstRecord);
+    visit.helpLine = topic.firstRecord + 1;
+    return visit;
+}
+
+}  // namespace
+
+Step showFieldHelp(Engine& e) {
+    return showHelpTopic(e, parseFieldDefinition(fieldDef(e, e.currentField)).helpTopic);
+}
+
+// The visit ends with the page of the application painted again and its field current; a
+// pick list that called for the help is reopened from there, since entryMode is left as it is.
+Step showHelpTopic(Engine& e, int topic) {
+    e.viewers.helpTopic = topic;
+    const HelpTopic range = readHelpTopic(e.console.files(), e.fileExt, topic);
+    HelpVisit visit = openVisit(e, range);
+    drawHelpHeader(e, visit);
+    if (!range.hasText()) return Step::RepaintPage;
+
+    for (; visit.helpLine <= range.lastRecord; ++visit.helpLine) {
+        showHelpLine(e, visit);
+        if (!pageIsComplete(visit)) continue;
+        drawKeyLegend(e);
+        if (waitForHelpKeys(e, visit) == WaitEnd::Idle) return Step::IdleScreen;
+        if (visit.helpLine < range.lastRecord) drawHelpHeader(e, visit);
+    }
+    return Step::RepaintPage;
+}
+
+}  // namespace tov
