@@ -19,6 +19,9 @@ void checkSortedTable(CheckContext& context, const RandomFile& table, int keyLen
                                               std::to_string(table.recordCount() - 1));
         return;
     }
+    if (probeLimit > 0 && n > (1 << probeLimit) - 1)
+        context.fault(table.name(), 1, 1, std::to_string(n) + " entries; a search of " + std::to_string(probeLimit) +
+                                              " probes reaches at most " + std::to_string((1 << probeLimit) - 1));
     auto key = [&](int entry) { return table.record(entry + 1).substr(0, keyLength); };
     for (int entry = 2; entry <= n; ++entry)
         if (key(entry) <= key(entry - 1)) {
@@ -32,9 +35,6 @@ void checkSortedTable(CheckContext& context, const RandomFile& table, int keyLen
                           "entry '" + key(entry) + "' is not above the one before it: the table is not sorted" + reach);
             return;
         }
-    if (probeLimit > 0 && n > (1 << probeLimit) - 1)
-        context.fault(table.name(), 1, 1, std::to_string(n) + " entries; a search of " + std::to_string(probeLimit) +
-                                              " probes reaches at most " + std::to_string((1 << probeLimit) - 1));
 }
 
 struct IndexFile {
