@@ -19,6 +19,7 @@
 // std::filesystem::temp_directory_path() and is removed when the harness goes.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,6 +95,8 @@ public:
     const std::filesystem::path& disketteInA(int index) const { return disketteA_.at(index); }
 
     console::HeadlessBackend& keys() { return backend_; }
+    // Called on every poll of the keyboard, before the key is taken from the script.
+    void onEveryKeyPoll(std::function<void()> hook) { backend_.onPoll = std::move(hook); }
     console::Console& console() { return *console_; }
     Engine& engine() { return *engine_; }
     console::DriveFaults& faults(char drive) { return console_->files().faults(drive); }
@@ -127,10 +130,18 @@ public:
 private:
     void buildConsole(const HarnessSetup& setup);
 
+    struct ObservedBackend : console::HeadlessBackend {
+        std::function<void()> onPoll;
+        console::Key readKey() override {
+            if (onPoll) onPoll();
+            return HeadlessBackend::readKey();
+        }
+    };
+
     std::filesystem::path root_;
     std::filesystem::path programDiskette_;
     std::vector<std::filesystem::path> disketteA_, disketteB_;
-    console::HeadlessBackend backend_;
+    ObservedBackend backend_;
     console::CapturePrinter* printer_ = nullptr;   // owned by the console
     std::unique_ptr<console::Console> console_;
     std::unique_ptr<Engine> engine_;
