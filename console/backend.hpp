@@ -2,7 +2,10 @@
 
 #include <stdexcept>
 
+#include <optional>
+
 #include "console/keys.hpp"
+#include "console/mouse.hpp"
 
 namespace tov::console {
 
@@ -27,7 +30,12 @@ public:
     virtual void sleepTick() = 0;                     // a short idle pause (about 10 ms)
     virtual double secondsOfDay() = 0;                // hours * 3600 + minutes * 60 + seconds
     virtual void beep() = 0;
-    virtual bool monochromeAdapter() const = 0;       // the video mode byte says 7
+    virtual bool monochromeAdapter() const = 0;
+
+    // The mouse, for programs that want it: reporting starts with enableMouse(); clicks read
+    // with the keys are handed out here, oldest first.
+    virtual void enableMouse() {}
+    virtual std::optional<MouseClick> takeMouseClick() { return std::nullopt; }       // the video mode byte says 7
     // The console hands over its drives: the terminal's diskette key and status line use them.
     virtual void attachDrives(FileSystem&) {}
 };

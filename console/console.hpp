@@ -41,6 +41,9 @@ public:
     void beep();
     bool monochromeAdapter() const { return backend_.monochromeAdapter(); }
 
+    void enableMouse() { backend_.enableMouse(); }
+    std::optional<MouseClick> takeMouseClick() { return backend_.takeMouseClick(); }
+
     FileSystem& files() { return files_; }
     Printer& printer() { return *printer_; }
 

@@ -90,18 +90,30 @@ int utf8Length(unsigned char lead) {
 
 // What the bytes at the front of the buffer amount to.
 struct KeyDecoder::Step {
-    enum Kind { Produce, Drop, Wait } kind;
+    enum Kind { Produce, Drop, Wait, Click } kind;
     std::size_t length = 0;
     Key key;
 
     static Step produce(std::size_t length, Key key) { return {Produce, length, std::move(key)}; }
     static Step drop(std::size_t length) { return {Drop, length, {}}; }
     static Step wait() { return {Wait, 0, {}}; }
+    static Step click(std::size_t length, MouseClick at) { return {Click, length, {}, at}; }
+
+    MouseClick at{};
 };
 
 namespace {
 
 using Step = KeyDecoder::Step;
+
+// ESC [ < button ; column ; row M (a press) or m (a release): the SGR mouse report.
+Step mouseReport(std::string_view bytes, std::size_t end) {
+    const std::vector<int> numbers = parameters(bytes.substr(3, end - 3));
+    const bool press = bytes[end] == 'M';
+    const bool leftButton = numbers.size() == 3 && numbers[0] == 0;
+    if (!press || !leftButton) return Step::drop(end + 1);
+    return Step::click(end + 1, MouseClick{numbers[2], numbers[1]});
+}
 
 Step controlSequence(std::string_view bytes, bool expired) {
     // ESC [ [ A..E: the Linux console's F1-F5.
@@ -122,6 +134,7 @@ Step controlSequence(std::string_view bytes, bool expired) {
     if (end == bytes.size()) return expired ? Step::produce(1, characterKey(kEsc)) : Step::wait();
 
     const char final = bytes[end];
+    if (bytes[2] == '<') return mouseReport(bytes, end);
     const std::size_t length = end + 1;
     const std::vector<int> numbers = parameters(bytes.substr(2, end - 2));
     Modifiers modifiers = numbers.size() > 1 ? modifiersFromParameter(numbers[1]) : Modifiers{};
@@ -229,10 +242,18 @@ std::optional<Key> KeyDecoder::next() {
         Step step = decodeFront();
         if (step.kind == Step::Wait) return std::nullopt;
         buffer_.erase(0, step.length);
+        if (step.kind == Step::Click) clicks_.push_back(step.at);
         if (step.kind == Step::Produce) return std::move(step.key);
     }
     expired_ = false;
     return std::nullopt;
+}
+
+std::optional<MouseClick> KeyDecoder::takeClick() {
+    if (clicks_.empty()) return std::nullopt;
+    const MouseClick click = clicks_.front();
+    clicks_.pop_front();
+    return click;
 }
 
 std::vector<Key> decodeKeys(std::string_view bytes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "console/keys.hpp"
+#include "console/mouse.hpp"
 
 namespace tov::console {
 
@@ -25,6 +27,8 @@ public:
     // Bytes wait for the rest of a sequence.
     bool pending() const { return !buffer_.empty(); }
     void timeOut() { expired_ = true; }
+    // Mouse presses met among the keys (SGR mouse reports), oldest first.
+    std::optional<MouseClick> takeClick();
 
     struct Step;   // what the bytes at the front amount to
 
@@ -33,6 +37,7 @@ private:
     std::optional<Step> fromTable() const;
 
     std::string buffer_;
+    std::deque<MouseClick> clicks_;
     bool expired_ = false;
     std::map<std::string, Key, std::less<>> table_;
 };

@@ -40,6 +40,19 @@ Key functionKeyCode(int index, Modifiers modifiers) {   // index 0 for F1
     return extendedKey(static_cast<std::uint8_t>(scan::F1 + step));
 }
 
+// Shift with a cursor key marks text in the essay editor; 0 where Shift adds nothing.
+std::uint8_t shiftedEditingKeyCode(NamedKey key) {
+    switch (key) {
+        case NamedKey::Up: return scan::ShiftUp;
+        case NamedKey::Down: return scan::ShiftDown;
+        case NamedKey::Left: return scan::ShiftLeft;
+        case NamedKey::Right: return scan::ShiftRight;
+        case NamedKey::Home: return scan::ShiftHome;
+        case NamedKey::End: return scan::ShiftEnd;
+        default: return 0;
+    }
+}
+
 }  // namespace
 
 NamedKey functionKey(int number) { return static_cast<NamedKey>(number - 1); }
@@ -50,6 +63,7 @@ Key dosKey(NamedKey key, Modifiers modifiers) {
     const Codes codes = editingKeyCodes(key);
     if (modifiers.ctrl) return extendedKey(codes.ctrl);
     if (modifiers.alt) return extendedKey(codes.alt);
+    if (modifiers.shift && shiftedEditingKeyCode(key) != 0) return extendedKey(shiftedEditingKeyCode(key));
     return extendedKey(codes.plain);
 }
 

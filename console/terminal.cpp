@@ -235,6 +235,13 @@ void TerminalBackend::beep() { ::beep(); }
 
 bool TerminalBackend::monochromeAdapter() const { return impl_->depth == ColourDepth::Monochrome; }
 
+void TerminalBackend::enableMouse() {
+    static constexpr char kReportPresses[] = "\x1b[?1000h\x1b[?1006h";   // presses, in SGR form
+    (void)::write(STDOUT_FILENO, kReportPresses, sizeof kReportPresses - 1);
+}
+
+std::optional<MouseClick> TerminalBackend::takeMouseClick() { return impl_->decoder.takeClick(); }
+
 void TerminalBackend::attachDrives(FileSystem& files) {
     impl_->files = &files;
     impl_->draw();

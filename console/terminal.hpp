@@ -23,6 +23,8 @@ public:
     double secondsOfDay() override;
     void beep() override;
     bool monochromeAdapter() const override;
+    void enableMouse() override;
+    std::optional<MouseClick> takeMouseClick() override;
 
     // The diskette key (F12, Ctrl+F4) changes diskettes here; the status line shows them.
     void attachDrives(FileSystem& files) override;

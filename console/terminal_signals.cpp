@@ -1,6 +1,7 @@
 #include "console/terminal_signals.hpp"
 
 #include <curses.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -56,6 +57,8 @@ bool takeWindowChanged() {
 }
 
 void restoreTerminal() noexcept {
+    static constexpr char kMouseOff[] = "\x1b[?1006l\x1b[?1000l";
+    (void)::write(STDOUT_FILENO, kMouseOff, sizeof kMouseOff - 1);
     if (!isendwin()) endwin();
 }
 

@@ -1,6 +1,7 @@
 // zruessay: the essay editor.
 #include <exception>
 #include <iostream>
+#include <optional>
 
 #include "console/console.hpp"
 #include "console/options.hpp"
@@ -14,7 +15,12 @@ namespace {
 int runEditor(const tov::console::Options& options) {
     tov::console::TerminalBackend terminal;
     tov::console::Console pc(terminal, options.drives, tov::console::makePrinter(options.printer));
-    tov::forms::ConsoleInput input(pc);
+    pc.enableMouse();
+    tov::forms::ConsoleInput input(pc, [&pc]() -> std::optional<tov::forms::MouseClick> {
+        const auto click = pc.takeMouseClick();
+        if (!click) return std::nullopt;
+        return tov::forms::MouseClick{click->row - 1, click->column - 1};
+    });
     tov::forms::Application application(pc, input);
     tov::essay::EssayEditor editor(application, pc.files());
     try {

@@ -43,6 +43,9 @@ INSTANTIATE_TEST_SUITE_P(Sequences, KeyDecoding, testing::Values(
                {ext(71), ext(79), ext(73), ext(81), ext(82), ext(83), ext(71), ext(79)}},
     DecodeCase{"ctrl_editing_keys", E + "[1;5D" + E + "[1;5C" + E + "[1;5F" + E + "[6;5~" + E + "[1;5H" + E + "[5;5~",
                {ext(115), ext(116), ext(117), ext(118), ext(119), ext(132)}},
+    DecodeCase{"shift_cursor_keys", E + "[1;2D" + E + "[1;2C" + E + "[1;2A" + E + "[1;2B" + E + "[1;2H" + E + "[1;2F",
+               {ext(0xC0), ext(0xC1), ext(0xC2), ext(0xC3), ext(0xC4), ext(0xC5)}},
+    DecodeCase{"rxvt_shift_arrows", E + "[d" + E + "[c", {ext(0xC0), ext(0xC1)}},
     DecodeCase{"rxvt_ctrl_arrows", E + "Od" + E + "Oc", {ext(115), ext(116)}},
     DecodeCase{"shift_tab", E + "[Z", {ext(15)}},
     DecodeCase{"control_keys", "\x13\x11\x1a\x03\x19\x16\x0f", {ch(19), ch(17), ch(26), ch(3), ch(25), ch(22), ch(15)}},
@@ -65,6 +68,18 @@ INSTANTIATE_TEST_SUITE_P(Sequences, KeyDecoding, testing::Values(
     DecodeCase{"unknown_sequence_dropped", E + "[99~x" + E + "[I", {ch('x')}},
     DecodeCase{"ctrl_at", std::string(1, '\0'), {ext(3)}}),
     [](const testing::TestParamInfo<DecodeCase>& info) { return info.param.name; });
+
+TEST(KeyDecoder, HandsOutLeftButtonPressesAndDropsTheRestOfTheMouse) {
+    KeyDecoder decoder;
+    // A press at column 12 of row 5, its release, a right-button press, then a key.
+    decoder.feed(E + "[<0;12;5M" + E + "[<0;12;5m" + E + "[<2;3;4Mx");
+    EXPECT_EQ(decoder.next(), ch('x'));
+    const auto click = decoder.takeClick();
+    ASSERT_TRUE(click.has_value());
+    EXPECT_EQ(click->row, 5);
+    EXPECT_EQ(click->column, 12);
+    EXPECT_FALSE(decoder.takeClick().has_value());
+}
 
 TEST(KeyDecoder, WaitsForTheRestOfASequence) {
     KeyDecoder decoder;
