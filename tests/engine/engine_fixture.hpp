@@ -1,6 +1,6 @@
 #pragma once
 // The engine's scenarios run on the basic fixture: five pages (fields 1-13, 14-26, 27-40,
-// 41-42 skipped while field 12 is ticked, 43-48 action fields), extension TST.
+// 41-42 skipped while field 12 is ticked, 43-49 with the action fields 44-48), extension TST.
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ inline constexpr int lastName = 1, firstName = 2, tick = 3, code = 4, caps = 5, 
 inline constexpr int street = 14, country = 15, a = 16, passed = 17, c = 18, d = 19, e = 20;
 inline constexpr int l = 27, n = 29, target = 30, ifEmpty = 31, downFix = 32, home = 33, always = 34, stay = 35,
                      q = 38, codeSource = 39, means = 40;
-inline constexpr int r = 41, plain = 43, odd = 44, copy = 45, checkGate = 46, saveGate = 47, move = 48;
+inline constexpr int r = 41, plain = 43, odd = 44, copy = 45, checkGate = 46, saveGate = 47, move = 48, last = 49;
 }  // namespace field
 
 inline std::filesystem::path basicFixture() { return fixturePath("engine/fixtures/basic"); }
