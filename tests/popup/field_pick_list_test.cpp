@@ -243,5 +243,29 @@ TEST_F(FieldPickListTest, NonsenseIndexFileEndsInTheErrorRecovery) {
     EXPECT_TRUE(h.screenShows("PAGE ONE")) << h.screenDump();
 }
 
+TEST_F(FieldPickListTest, F1ShowsTheFieldsHelpAndLeavingItShowsTheListOnce) {
+    runAt(1, 2, {letter('c'), kEnter});
+    runAt(1, 2, {keys::F2, keys::F1});
+    EXPECT_TRUE(h.screenShows("CHOOSING FROM A LIST")) << h.screenDump();
+    EXPECT_EQ(h.engine().entryMode, "POPUP");
+
+    runAt(1, 2, {keys::F2, characterKey(';'), kEsc});
+    EXPECT_EQ(title(), "MAJOR") << h.screenDump();
+    EXPECT_EQ(h.engine().entryMode, "");
+
+    // The list's Esc stores nothing; the fields after it open lists only by their own rules.
+    runAt(1, 2, {keys::F2, keys::F1, kEsc, kEsc, keys::Tab, kEnter});
+    EXPECT_EQ(currentField(), 4);
+    EXPECT_EQ(answer(2), "C009");
+    EXPECT_EQ(title(), "") << h.screenDump();
+    EXPECT_FALSE(h.screenShows("ARTS"));
+}
+
+TEST_F(FieldPickListTest, HelpLeftFromAnAutomaticListOpensItAgainByTheFieldsOwnRule) {
+    runAt(1, 2, {keys::F1, kEsc});
+    EXPECT_EQ(title(), "MAJOR") << h.screenDump();
+    EXPECT_EQ(h.engine().entryMode, "");
+}
+
 }  // namespace
 }  // namespace tov::testing
