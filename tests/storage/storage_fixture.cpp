@@ -49,10 +49,11 @@ StorageFixture::StorageFixture(int disketteCountA)
       e(console) {
     e.fileExt = "ZRU";
     e.diskLabel = "ZRU95";
-    for (int m = 4; m <= 400; ++m) {
-        const int slot = messageSlot(m);
-        if (slot > 0) e.messages[static_cast<std::size_t>(slot)] = "MSG " + std::to_string(m);
-    }
+    // The numbers the message table loads; the gaps between them share slots with these.
+    const std::pair<int, int> loaded[] = {{4, 36}, {51, 98}, {131, 161}, {181, 240}, {251, 400}};
+    for (const auto& [first, last] : loaded)
+        for (int m = first; m <= last; ++m)
+            e.messages[static_cast<std::size_t>(messageSlot(m))] = "MSG " + std::to_string(m);
 }
 
 StorageFixture::~StorageFixture() {

@@ -31,8 +31,8 @@ protected:
         writeFile(secondDisketteA() / "APP95.ZRU", "SAVED BEFORE\r\n");
 
         // Line j goes to field j, except: lines 5 and 40 both name field 12, line 12 names
-        // slot 0, line 100 a slot beyond fieldCount; the rest name no field.
-        std::vector<int> map(971, 0);
+        // slot 0, line 100 a slot beyond fieldCount; the rest name slots the answers do not have.
+        std::vector<int> map(971, 5000);
         for (int j = 1; j <= kFieldCount; ++j) map[j - 1] = j;
         map[4] = 12, map[39] = 12, map[11] = 0, map[99] = 500;
         writeMap(map);
@@ -74,6 +74,7 @@ protected:
 TEST_F(Transfer, BringsTheOtherAnswersInThroughTheMap) {
     applicantAnswers({"x", DisketteKeyBackend::disketteKey(), "k"});
     e.storage.diskRetryCount = 1;
+    const int slots = e.answers.size();
 
     EXPECT_EQ(transferAnswers(e), Step::RepaintPage);
 
@@ -89,6 +90,7 @@ TEST_F(Transfer, BringsTheOtherAnswersInThroughTheMap) {
     EXPECT_EQ(e.answers[15], "OTHER 15");
     EXPECT_EQ(e.answers[500], "LONGER THAN TEN, AND NOT CUT");
     EXPECT_EQ(e.answers[900], "") << "slots 1 to 971 start empty";
+    EXPECT_EQ(e.answers.size(), slots) << "map numbers beyond the table are dropped";
     EXPECT_EQ(console.screen().text(2, 1, 10), "PROCESSING");
     EXPECT_EQ(console.screen().text(2, 20, 11), " 20  /  20 ");
     EXPECT_EQ(e.storage.diskRetryCount, 0);
