@@ -5,8 +5,8 @@
 # F10 and quits, which must not write APP95.SAV.
 # Usage: run_hang_up.sh PATH_TO_TOVZRU95 SAMPLE_DATA_SET_DIR
 set -u
-program=$1
-sample=$2
+program=$(realpath "$1")
+sample=$(realpath "$2")
 command -v tmux >/dev/null || { echo "tmux is not installed"; exit 77; }
 [[ -f $sample/INFO ]] || { echo "the sample application is not built: $sample"; exit 77; }
 
