@@ -33,29 +33,36 @@ std::vector<std::string> returnedValues(const PickListIndex& index, std::string_
     return values;
 }
 
-}  // namespace
-
-int runPickList(Engine& e, std::string_view listCode, std::vector<std::string>& results, int anchorRow) {
-    const PickListIndex index = readPickListIndex(e.console.files(), pickListIndexName(listCode, e.fileExt));
+ListWindow pickListWindow(const PickListIndex& index, int anchorRow) {
     ListWindow window;
     window.geometry = placeWindow(kPickListAnchor, anchorRow, contentWidth(index), index.entryCount);
     window.shape = {index.entryCount, window.geometry.height, ClampOrder::LowerBoundsFirst};
     window.jumps = index.jumps;
     window.keyWait = KeyWait::UntilKey;
+    return window;
+}
+
+}  // namespace
+
+int runPickList(Engine& e, std::string_view listCode, std::vector<std::string>& results, int anchorRow) {
+    const PickListIndex index = readPickListIndex(e.console.files(), pickListIndexName(listCode, e.fileExt));
+    const ListWindow window = pickListWindow(index, anchorRow);
     drawTitle(e, index.title);
 
     console::RandomFile data = e.console.files().openRandom(codeDataName(listCode, e.fileExt), index.recordLength());
     // Entry n is record n + 1: record 1 holds the count of entries.
     const auto record = [&](int entry) { return data.read(entry + 1); };
-    const ListOutcome outcome = runListWindow(e, window, [&](int entry) { return pickListLineText(record(entry), index); });
+    const ListOutcome outcome =
+        runListWindow(e, window, [&](int entry) { return pickListLineText(record(entry), index); });
 
     int result = kPickListEscaped;
     if (outcome.ending == ListEnding::Help) {
         result = kPickListHelp;
     } else if (outcome.ending == ListEnding::Enter) {
         // An empty list has no entry to choose: it returns no values.
-        if (outcome.item >= 1) results = returnedValues(index, record(outcome.item));
-        result = outcome.item >= 1 ? static_cast<int>(index.returnedColumns.size()) : 0;
+        const bool chosen = outcome.item >= 1;
+        if (chosen) results = returnedValues(index, record(outcome.item));
+        result = chosen ? static_cast<int>(index.returnedColumns.size()) : 0;
     }
     data.close();
     return result;

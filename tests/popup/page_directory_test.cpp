@@ -74,5 +74,17 @@ TEST_F(PageDirectoryTest, WaitsForKeysWithoutLosingOne) {
     EXPECT_EQ(h.engine().currentField, 122);
 }
 
+// A BROWSE file that is missing or has fewer lines than pages goes to the error recovery.
+TEST_F(PageDirectoryTest, BrokenBrowseFileIsAFileError) {
+    struct Case { bool missing; std::string message; };
+    for (const Case& c : {Case{false, "A DISK ERROR OCCURRED"}, Case{true, "NO SAVED APPLICATION FOUND"}}) {
+        if (c.missing) std::filesystem::remove(h.programDiskette() / "BROWSE.TST");
+        else writeFile(h.programDiskette(), "BROWSE.TST", "One\r\nTwo\r\nThree\r\n");
+        runAt(2, 35, {keys::F3});
+        EXPECT_EQ(h.text(2, 1, static_cast<int>(c.message.size())), c.message) << h.screenDump();
+        EXPECT_FALSE(h.screenShows("......"));
+    }
+}
+
 }  // namespace
 }  // namespace tov::testing
