@@ -13,6 +13,10 @@ struct MaskCase {
     bool fits;
 };
 
+std::ostream& operator<<(std::ostream& out, const MaskCase& c) {
+    return out << '"' << c.entry << "\" against \"" << c.mask << '"';
+}
+
 class MatchMask : public ::testing::TestWithParam<MaskCase> {};
 
 TEST_P(MatchMask, JudgesEveryPositionByItsClass) {

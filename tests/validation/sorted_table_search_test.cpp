@@ -73,6 +73,8 @@ struct AbsentKey {
     const char* where;
 };
 
+std::ostream& operator<<(std::ostream& out, const AbsentKey& k) { return out << k.where; }
+
 class AbsentKeySearch : public ::testing::TestWithParam<AbsentKey> {};
 
 // The bounds move to the midpoint, not past it: an absent key swings between two
@@ -132,6 +134,10 @@ struct ListCase {
     std::string answer;
     bool member;
 };
+
+std::ostream& operator<<(std::ostream& out, const ListCase& c) {
+    return out << '"' << c.answer << '"' << (c.member ? " is" : " is not") << " a member";
+}
 
 class StateCodes : public ::testing::TestWithParam<ListCase> {};
 TEST_P(StateCodes, AreExactTwoLetterMembers) {
