@@ -1,5 +1,8 @@
 #include "console/headless.hpp"
 
+#include "console/files.hpp"
+#include "console/key_decoder.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -48,7 +51,12 @@ Key HeadlessBackend::readKey() {
         return {};
     }
     if (const auto* hangUp = std::get_if<HangUp>(&item)) throw TerminalGone(hangUp->signal);
-    return std::get<Key>(std::move(item));
+    Key key = std::get<Key>(std::move(item));
+    if (files_ && isDisketteKey(key)) {   // as on the terminal, the diskette key never reaches the program
+        files_->changeDiskette('A');
+        return {};
+    }
+    return key;
 }
 
 }  // namespace tov::console

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "console/console.hpp"
 #include "console/dos_error.hpp"
 #include "console/files.hpp"
+#include "console/headless.hpp"
 #include "diskettes.hpp"
 
 namespace tov::console {
@@ -128,6 +130,24 @@ TEST_F(Drives, ListingOfTheProgramDisketteAndTheFullDisk) {
     EXPECT_EQ(files.listDirectory("K*.S*").names, (std::vector<std::string>{"K1.SAV"}));
     EXPECT_EQ(files.listDirectory("B:*.*").bytesFree, 1234u);
     EXPECT_EQ(dosErrorOf([&] { files.listDirectory("A:NOSUB\\*.*"); }), dos::PathNotFound);
+}
+
+}  // namespace
+}  // namespace tov::console
+
+namespace tov::console {
+namespace {
+
+class ScriptedDisketteKey : public testing_support::Diskettes {};
+
+TEST_F(ScriptedDisketteKey, ChangesTheDisketteAndNeverReachesTheProgram) {
+    put("a2", "INFO", "second");
+    HeadlessBackend backend;
+    Console pc{backend, config(), nullptr, 1};
+    backend.press(extendedKey(scan::F12));
+    backend.type("x");
+    EXPECT_EQ(pc.waitKey(), "x");
+    EXPECT_EQ(pc.files().openForInput("A:INFO").lineRead(), "second");
 }
 
 }  // namespace
