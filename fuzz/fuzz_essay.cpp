@@ -1,0 +1,6 @@
+// Fuzz target: essay.zru replaced by the input, the program along its tours.
+#include "fuzz/data_file_driver.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    return tov::fuzzing::fuzzDataFile("essay", data, size);
+}
