@@ -3,14 +3,16 @@
 #include <fstream>
 #include <memory>
 
+#include "console/dos_error.hpp"
+
 #include "support/engine_harness.hpp"
 
 namespace tov::testing {
 
 namespace {
 
-std::unique_ptr<console::CapturePrinter> capturePrinter(console::CapturePrinter*& keep) {
-    auto printer = std::make_unique<console::CapturePrinter>();
+std::unique_ptr<StumblingPrinter> capturePrinter(StumblingPrinter*& keep) {
+    auto printer = std::make_unique<StumblingPrinter>();
     keep = printer.get();
     return printer;
 }
@@ -22,6 +24,17 @@ console::DriveConfig programDisketteOnly(const std::filesystem::path& directory)
 }
 
 }  // namespace
+
+void StumblingPrinter::failAtSend(int sendNumber, int errorNumber) {
+    failingSend_ = sends_ + sendNumber;
+    errorNumber_ = errorNumber;
+}
+
+void StumblingPrinter::send(std::string_view bytes) {
+    raisePendingFault();
+    if (++sends_ == failingSend_) throw console::DosError(errorNumber_, "LPT1");
+    bytes_ += bytes;
+}
 
 PrintConsole::PrintConsole()
     : directory(makeTemporaryFolder("tov-print")),

@@ -11,6 +11,24 @@
 
 namespace tov::testing {
 
+// A printer that keeps every byte and can fail at one chosen send, as a printer that runs
+// out of paper in the middle of a job.
+class StumblingPrinter : public console::Printer {
+public:
+    void failAtSend(int sendNumber, int errorNumber);
+    void send(std::string_view bytes) override;
+    void endJob() override { ++jobs_; }
+    const std::string& bytes() const { return bytes_; }
+    int jobs() const { return jobs_; }
+
+private:
+    std::string bytes_;
+    int jobs_ = 0;
+    int sends_ = 0;
+    int failingSend_ = 0;
+    int errorNumber_ = 0;
+};
+
 // An engine on the headless console whose program diskette is a fresh temporary folder, for
 // driving the print engine without a data set. The extension is "TST".
 class PrintConsole {
@@ -23,7 +41,7 @@ public:
 
     std::filesystem::path directory;
     console::HeadlessBackend backend;
-    console::CapturePrinter* printer;   // owned by the console
+    StumblingPrinter* printer;   // owned by the console
     console::Console console;
     Engine engine;
 };

@@ -114,13 +114,14 @@ TEST_F(PrintJob, AMissingTemplateIsFileNotFound) {
     EXPECT_EQ(pc.printed(), "T1\r\n\f");
 }
 
-TEST_F(PrintJob, RunsWholeAgainAfterAPrinterError) {
+TEST_F(PrintJob, RunsFromItsBeginningAgainAfterAPrinterError) {
     writeNamedTemplates(2);
     choose(3, 2);
-    pc.printer->failNext(console::dos::OutOfPaper);
+    pc.printer->failAtSend(3, console::dos::OutOfPaper);   // the line of PRINT2
     EXPECT_THROW(printJob(pc.engine), console::DosError);
+    EXPECT_EQ(pc.printed(), std::string("T1\r\n") + kFormFeed);
     printJob(pc.engine);
-    EXPECT_EQ(pc.printed(), std::string("T1\r\n") + kFormFeed + "T2\r\n" + kFormFeed);
+    EXPECT_EQ(pc.printed(), std::string("T1\r\n") + kFormFeed + "T1\r\n" + kFormFeed + "T2\r\n" + kFormFeed);
 }
 
 TEST_F(PrintJob, TakesEveryLineOfAHugeTemplate) {
