@@ -4,8 +4,10 @@
 //
 // wholeCheckWithoutFailures: F6 over a generated application of 360 fields whose answers
 //   all pass (the rules of every kind of answer form, three pages).
-// wholeCheckOfTheSample: F6 over the sample application (build/apps/zru) without answers,
-//   every stop accepted with Ctrl+T: the pass with all its reports and page paints.
+// wholeCheckOfTheSample/1: F6 over the sample application (build/apps/zru) with answers that
+//   pass every check (tests/validation/fixtures/sample-answers.txt): no stop.
+// wholeCheckOfTheSample/0: the same without answers, every stop accepted with Ctrl+T: the
+//   pass with all its reports and page paints.
 // descriptionLookUp: the look-up of a code in a description table of 8,191 entries,
 //   the file opened, searched and closed each time, as a description field does it.
 #include <benchmark/benchmark.h>
@@ -148,6 +150,22 @@ fs::path sampleDataSet() {
     return fs::read_symlink("/proc/self/exe").parent_path() / "apps" / "zru";
 }
 
+fs::path sourceTree() {
+    if (const char* dir = std::getenv("TOV_SOURCE_DIR")) return dir;
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+}
+
+// "field = answer" lines.
+void loadSampleAnswers(Engine& e) {
+    std::ifstream in(sourceTree() / "tests/validation/fixtures/sample-answers.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto equals = line.find(" = ");
+        if (line.empty() || line[0] == '#' || equals == std::string::npos) continue;
+        e.answers.set(std::stoi(line.substr(0, equals)), line.substr(equals + 3));
+    }
+}
+
 void wholeCheckOfTheSample(benchmark::State& state) {
     if (!fs::exists(sampleDataSet() / "INFO")) {
         state.SkipWithError("the sample application is not built (build/apps/zru)");
@@ -157,6 +175,8 @@ void wholeCheckOfTheSample(benchmark::State& state) {
     Engine& e = *w.engine;
     tov::performStep(e, Step::StartUp);
     e.entryMode.clear();
+    const bool withAnswers = state.range(0) != 0;
+    if (withAnswers) loadSampleAnswers(e);
     tov::loadPageFieldDefs(e);
     tov::loadPageScreenLines(e);
     tov::paintPage(e);
@@ -173,13 +193,14 @@ void wholeCheckOfTheSample(benchmark::State& state) {
             step = tov::resumeCheckPass(e);
         }
         if (step != Step::EnterPage) state.SkipWithError("the pass did not end");
+        if (withAnswers && stops > 0) state.SkipWithError("an answer of sample-answers.txt failed");
         e.currentPage = e.pageShown;   // as the page entry would leave it
         tov::loadPageFieldDefs(e);
     }
     state.counters["stops"] = stops;
     state.counters["fields"] = e.pages.fieldCount;
 }
-BENCHMARK(wholeCheckOfTheSample)->Unit(benchmark::kMillisecond);
+BENCHMARK(wholeCheckOfTheSample)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 constexpr int kTableEntries = 8191;
 constexpr int kCodeLength = 4;
