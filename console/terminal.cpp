@@ -30,6 +30,10 @@ namespace {
 
 constexpr int kInput = STDIN_FILENO;
 constexpr int kTickMilliseconds = 10;
+// A screen that stayed the same for kQuietTicks ticks lets the machine sleep longer: a key still
+// ends the tick at once, and what animates (the intro's stars) changes the screen every tick.
+constexpr int kQuietTicks = 20;
+constexpr int kQuietTickMilliseconds = 50;
 constexpr int kEscapeMilliseconds = 25;   // a lone Esc is told from a sequence in this time
 constexpr const char* kDisketteHint = "   F12: change the diskette in A:";
 
@@ -79,6 +83,7 @@ struct TerminalBackend::Impl {
     int cursorRow = 1;
     int cursorColumn = 1;
     bool redrawAll = true;
+    int quietTicks = 0;   // ticks since the screen last changed
 
     bool fits() const { return LINES >= kRows && COLS >= kColumns; }
     bool hasStatusRow() const { return LINES > kRows; }
@@ -197,9 +202,17 @@ TerminalBackend::~TerminalBackend() {
 }
 
 void TerminalBackend::present(const Screen& screen) {
+    bool changed = impl_->redrawAll || impl_->cursorRow != screen.cursorRow() || impl_->cursorColumn != screen.cursorColumn();
     for (int row = 1; row <= kRows; ++row)
-        for (int column = 1; column <= kColumns; ++column)
-            impl_->shown[static_cast<std::size_t>((row - 1) * kColumns + column - 1)] = screen.cell(row, column);
+        for (int column = 1; column <= kColumns; ++column) {
+            Cell& shown = impl_->shown[static_cast<std::size_t>((row - 1) * kColumns + column - 1)];
+            const Cell& cell = screen.cell(row, column);
+            if (shown == cell) continue;
+            shown = cell;
+            changed = true;
+        }
+    if (!changed) return;   // a loop that paints the same screen again costs the terminal nothing
+    impl_->quietTicks = 0;
     impl_->cursorRow = screen.cursorRow();
     impl_->cursorColumn = screen.cursorColumn();
     impl_->draw();
@@ -219,7 +232,9 @@ Key TerminalBackend::readKey() {
 void TerminalBackend::sleepTick() {
     impl_->checkSignals();
     struct pollfd input {kInput, POLLIN, 0};
-    poll(&input, 1, kTickMilliseconds);   // a key ends the tick early
+    const bool quiet = impl_->quietTicks >= kQuietTicks;
+    if (!quiet) ++impl_->quietTicks;
+    poll(&input, 1, quiet ? kQuietTickMilliseconds : kTickMilliseconds);   // a key ends the tick early
     impl_->checkSignals();
 }
 
