@@ -1,5 +1,6 @@
 #include "fuzz/data_file_driver.hpp"
 
+#include <cctype>
 #include <stdexcept>
 
 #include "console/keys.hpp"
@@ -120,18 +121,14 @@ KeyScript pickCountry() {
     return t.page(1).quit();
 }
 
-// Answers that the check tables judge, then check passes of the pages and the whole application.
+// Check passes over the filled application (loaded at start-up), whose answers the check
+// tables judge: the whole application, then page by page with the failures accepted.
 KeyScript checkTables() {
-    Tour t = withNames();
-    t.page(3).key(Enter);                                        // the major's list: first entry
-    t.page(4).type("X").key(Tab, 6).type("X").key(Tab).type("X").key(Tab).type("X").key(Enter);
-    t.key(ctrl('R')).key(Enter).key(ctrl('N'), 20).key(ctrl('K'));
-    t.page(5).key(Tab, 6).type("300").key(Enter).type("410").key(Enter);
-    t.key(ctrl('R')).key(ctrl('T')).key(ctrl('N'), 20).key(ctrl('K'));
-    t.page(9).key(Esc).key(Tab, 5).type("0050094").key(Enter);
-    t.key(ctrl('R')).key(ctrl('N'), 20).key(ctrl('K'));
-    t.key(F6).key(ctrl('N'), 60).key(ctrl('K'));
-    return t.quit();
+    Tour t = fromPageOne();
+    t.key(F6).key(ctrl('N'), 80).key(ctrl('K'));
+    for (int p : {3, 4, 5, 9}) t.page(p).key(ctrl('R')).key(ctrl('T'), 3).key(ctrl('N'), 20).key(ctrl('K'));
+    t.page(5).key(Tab, 6).type("999").key(Enter).key(ctrl('R')).key(ctrl('N'), 20).key(ctrl('K'));
+    return t.page(1).quit();
 }
 
 // Save (F10), which writes the common-order copy through the map; then quit with a save.
@@ -224,20 +221,21 @@ std::vector<DataFileTarget> makeTargets() {
     add("code_table", "CODE15.ZRU", {pickCountry()});
     add("pick_index", "CODE150I.ZRU", {pickCountry()});
     // Check tables.
-    add("check1", "CHECK1.QSV", {checkTables()});
-    add("check2", "CHECK2.QSV", {checkTables()});
-    add("check3", "CHECK3.QSV", {checkTables()});
-    add("code00", "CODE00.QSV", {checkTables()});
+    for (const char* id : {"check1", "check2", "check3", "code00"}) {
+        std::string file = id;
+        for (char& c : file) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        add(id, file + ".QSV", {checkTables()}).filledApplicationInA = true;
+    }
     // Printing.
-    add("printctl", "PRINTCTL.ZRU", {printAll()});
-    add("print_template", "PRINT1.ZRU", {printAll()});
+    add("printctl", "PRINTCTL.ZRU", {printAll()}).filledApplicationInA = true;
+    add("print_template", "PRINT1.ZRU", {printAll()}).filledApplicationInA = true;
     // The viewers.
     add("helpstat", "HELPSTAT.ZRU", {helpPages()});
     add("helptext", "HELPTEXT.ZRU", {helpPages()});
     add("browse", "BROWSE.ZRU", {browsePages()});
     add("example", "EXAMPLE.ZRU", {examplePages()});
     // The answer files and the transfer.
-    add("mapuniv", "MAPUNIV.ZRU", {saveAnswers()}).otherDiskette = false;
+    add("mapuniv", "MAPUNIV.ZRU", {saveAnswers()}).filledApplicationInA = true;
     add("mapuniv_transfer", "MAPUNIV.ZRU", {transferAnswers()}).otherDiskette = true;
     DataFileTarget& app95 = add("app95", "APP95.ZRU", {loadAtStartUp(), reloadAndNamedRestore()});
     app95.drive = Drive::A;
@@ -274,6 +272,7 @@ std::vector<RunResult> runDataFile(const DataFileTarget& target, std::string_vie
     auto prepare = [&] {
         workspace.reset();
         if (target.otherDiskette) workspace.insertOtherDiskette();
+        if (target.filledApplicationInA) workspace.put(Drive::A, "APP95.ZRU", filledApplication());
         workspace.put(target.drive, target.file, bytes);
     };
     for (const KeyScript& tour : target.tours) {
@@ -297,8 +296,26 @@ std::vector<RunResult> runDataFile(std::string_view id, std::string_view bytes) 
 }
 
 std::string deliveredFile(const DataFileTarget& target) {
+    if (target.file == "APP95.ZRU") return filledApplication();
+    if (target.essay) return "MY ESSAY\r\n\r\nI want to study at ZRU because\r\nof its libraries.\r\n";
     const bool other = target.otherDiskette && target.drive == Drive::A;
     return sampleWorkspace().original(target.file, other);
+}
+
+std::string filledApplication() {
+    constexpr int kSavedLines = 396;
+    const std::string examples = sampleWorkspace().original("EXAMPLE.ZRU");
+    std::string saved;
+    std::size_t at = 0;
+    for (int line = 1; line <= kSavedLines; ++line) {
+        const std::size_t end = examples.find("\r\n", at);
+        if (at < examples.size()) {
+            saved += examples.substr(at, end == std::string::npos ? std::string::npos : end - at);
+            at = end == std::string::npos ? examples.size() : end + 2;
+        }
+        saved += "\r\n";
+    }
+    return saved;
 }
 
 RunResult runEngineKeys(std::span<const std::uint8_t> bytes) {

@@ -26,6 +26,9 @@ struct DataFileTarget {
     Drive drive = Drive::Program;
     bool otherDiskette = false;  // drive A: holds the second institution's diskette (F8)
     bool essay = false;          // read by zruessay, not tovzru95
+    // Drive A: holds a saved application (APP95.ZRU) whose answers are the sample's example
+    // answers, loaded at start-up: the check pass, the print and the save then have content.
+    bool filledApplicationInA = false;
     std::vector<KeyScript> tours;                       // tovzru95, each from start-up
     std::vector<std::vector<forms::InputEvent>> essayTours;
 };
@@ -38,8 +41,11 @@ const DataFileTarget& dataFileTarget(std::string_view id);
 // With `digestScreens` the results carry the digest of what each run showed.
 std::vector<RunResult> runDataFile(const DataFileTarget& target, std::string_view bytes, bool digestScreens = false);
 std::vector<RunResult> runDataFile(std::string_view id, std::string_view bytes);
-// The file as delivered with the sample (the seed of the target's corpus).
+// The file as delivered with the sample (the seed of the target's corpus); for the saved
+// application, the filled application below.
 std::string deliveredFile(const DataFileTarget& target);
+// A saved application in the APP95 layout (396 lines) holding the sample's example answers.
+std::string filledApplication();
 
 // The body of a data-file fuzz target.
 inline int fuzzDataFile(std::string_view id, const std::uint8_t* data, std::size_t size) {

@@ -123,4 +123,23 @@ forms::InputEvent RandomEssayEvents::next() {
     return essayEvent(b, static_cast<std::uint8_t>(byte(random_)), static_cast<std::uint8_t>(byte(random_)));
 }
 
+std::optional<std::uint8_t> engineByteOf(const ScriptItem& item) {
+    if (std::holds_alternative<console::HeadlessBackend::Pause>(item)) return kPauseByte;
+    if (std::holds_alternative<console::HeadlessBackend::HangUp>(item)) return kHangUpByte;
+    const Key& key = std::get<Key>(item);
+    const auto& keys = engineKeys();
+    for (std::size_t b = 0; b < keys.size(); ++b)
+        if (keys[b] == key) return static_cast<std::uint8_t>(b);
+    return std::nullopt;
+}
+
+std::vector<std::uint8_t> essayBytesOf(const forms::InputEvent& event) {
+    if (const auto* click = std::get_if<forms::MouseClick>(&event))
+        return {kFirstClickByte, static_cast<std::uint8_t>(click->row), static_cast<std::uint8_t>(click->column)};
+    const auto& keys = essayKeys();
+    for (std::size_t b = 0; b < keys.size(); ++b)
+        if (keys[b] == std::get<Key>(event)) return {static_cast<std::uint8_t>(b)};
+    return {};
+}
+
 }  // namespace tov::fuzzing

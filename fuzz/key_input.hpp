@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <span>
 #include <vector>
@@ -36,6 +37,11 @@ private:
     std::mt19937 random_;
     int pauseEvery_;
 };
+
+// The byte that stands for a script item or an event (for seeds written from tours); none
+// for an item outside the alphabet.
+std::optional<std::uint8_t> engineByteOf(const ScriptItem& item);
+std::vector<std::uint8_t> essayBytesOf(const forms::InputEvent& event);
 
 // zruessay: keys of the editor and its toolkit (text, cursor keys with and without Shift and
 // Ctrl, the clipboard keys, function keys, Alt and the menu letters, Esc, Tab, Shift+Tab) and,
