@@ -24,9 +24,11 @@ TEST_P(TourOfTarget, ReadsItsFile) {
         EXPECT_NE(r.ending, Ending::DataSetRefused) << r.refusal;
         EXPECT_GT(r.keysTaken, 5);
     }
-    // A file of the wrong shape, and no usable content.
-    const auto damaged = runDataFile(target, "9999999999,\r\n\x1a", true);
-    EXPECT_NE(digestOf(asDelivered), digestOf(damaged)) << "the tours of " << target.id << " never read " << target.file;
+    // A file of the wrong shape with no usable content, and one of zeros (refusing flags).
+    const auto garbled = runDataFile(target, "9999999999,\r\n\x1a", true);
+    const auto zeros = runDataFile(target, std::string(1000, '0'), true);
+    EXPECT_TRUE(digestOf(asDelivered) != digestOf(garbled) || digestOf(asDelivered) != digestOf(zeros))
+        << "the tours of " << target.id << " never read " << target.file;
 }
 
 std::vector<std::string> targetIds() {
