@@ -36,6 +36,13 @@ int typeOfField(const Engine& e, int field) {
     return isOnCurrentPage(e, field) ? recordNumber(fieldDef(e, field), 23, 24) : 0;
 }
 
+// A list left with nothing chosen stays closed while its field stays current (F2 opens it
+// again); once another field has been current, the list opens by itself again.
+bool listDeclinedHere(Engine& e) {
+    if (e.popup.declinedField != e.currentField) e.popup.declinedField = 0;
+    return e.popup.declinedField != 0;
+}
+
 }  // namespace
 
 Step activateField(Engine& e) {
@@ -73,8 +80,9 @@ Step drawActiveField(Engine& e) {
     e.nextFieldType = typeOfField(e, e.currentField + 1);
     if (++e.activationsSinceKey > kActivationsWithoutKey) return waitForKeys(e);
 
+    const bool declined = listDeclinedHere(e);
     if (recordColumns(def, 23, 24) == "60" && !e.answers.filled(e.currentField) &&
-        opensByItself(recordColumns(def, 25, 26))) {
+        opensByItself(recordColumns(def, 25, 26)) && !declined) {
         if (e.entryMode == "POPUP") e.entryMode.clear();   // the marker of a help visit is used once
         return Step::OpenFieldPickList;
     }

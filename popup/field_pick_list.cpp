@@ -75,6 +75,7 @@ Step reopenFieldPickList(Engine& e) {
             list = subList(e, values[0]);
         } else {
             if (result >= 1) storePickListValues(e, values);
+            else e.popup.declinedField = e.currentField;
             return Step::EnterPageAtLoad;
         }
     }

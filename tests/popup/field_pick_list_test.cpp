@@ -261,6 +261,21 @@ TEST_F(FieldPickListTest, F1ShowsTheFieldsHelpAndLeavingItShowsTheListOnce) {
     EXPECT_FALSE(h.screenShows("ARTS"));
 }
 
+TEST_F(FieldPickListTest, EscInAnAutomaticListLetsTheApplicantLeaveTheFieldEmpty) {
+    runAt(1, 2, {kEsc});
+    EXPECT_EQ(title(), "") << h.screenDump();
+    EXPECT_EQ(currentField(), 2);
+    EXPECT_EQ(answer(2), "");
+    // The field waits for keys; once another field has been current, the list opens again.
+    runKeys({keys::Tab, keys::Left});
+    EXPECT_EQ(title(), "MAJOR") << h.screenDump();
+}
+
+TEST_F(FieldPickListTest, F2OpensADeclinedListAgain) {
+    runAt(1, 2, {kEsc, keys::F2});
+    EXPECT_EQ(title(), "MAJOR") << h.screenDump();
+}
+
 TEST_F(FieldPickListTest, HelpLeftFromAnAutomaticListOpensItAgainByTheFieldsOwnRule) {
     runAt(1, 2, {keys::F1, kEsc});
     EXPECT_EQ(title(), "MAJOR") << h.screenDump();
