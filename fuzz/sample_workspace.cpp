@@ -5,6 +5,7 @@
 #include <iterator>
 #include <random>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace tov::fuzzing {
 
@@ -36,10 +37,20 @@ void emptyFolder(const fs::path& folder) {
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
 }
 
+// Every input writes files, and every save flushes them to the disk: a memory file system
+// (/dev/shm) keeps that quick where there is one.
+fs::path temporaryBase() {
+    if (const char* chosen = std::getenv("TOV_FUZZ_TMPDIR"); chosen && *chosen) return chosen;
+    std::error_code none;
+    if (fs::is_directory("/dev/shm", none) && access("/dev/shm", W_OK) == 0) return "/dev/shm";
+    return fs::temp_directory_path();
+}
+
 fs::path freshFolder() {
     std::random_device entropy;
+    const fs::path base = temporaryBase();
     for (;;) {
-        fs::path candidate = fs::temp_directory_path() / ("tov-fuzz-" + std::to_string(entropy()));
+        fs::path candidate = base / ("tov-fuzz-" + std::to_string(entropy()));
         if (fs::create_directories(candidate)) return candidate;
     }
 }

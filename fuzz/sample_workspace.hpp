@@ -6,7 +6,8 @@
 //     a/  b/     the diskettes in drives A: and B:
 //     other/     the second institution's diskette (its INFO and UNIV95.QSU), put into A: on request
 //
-// Nothing in it is shared between threads; libFuzzer runs one input at a time.
+// It lives in /dev/shm where there is one (TOV_FUZZ_TMPDIR chooses another place). Nothing in
+// it is shared between threads; libFuzzer runs one input at a time.
 
 #include <filesystem>
 #include <map>

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <string>
 #include <unistd.h>
 
@@ -40,6 +41,10 @@ constexpr long kMarginBytes = 16L << 20;
 struct Memory {
     long afterFirstTenth = 0;
     long atEnd = 0;
+    void report(long keys) const {
+        std::cout << keys << " keys; resident after the first tenth " << (afterFirstTenth >> 10) << " KiB, at the end "
+                  << (atEnd >> 10) << " KiB\n";
+    }
 };
 
 TEST(Soak, EngineTakesRandomKeysWithFlatMemory) {
@@ -61,6 +66,7 @@ TEST(Soak, EngineTakesRandomKeysWithFlatMemory) {
     };
     const RunResult result = runEngine(workspace, {}, options);
     memory.atEnd = residentBytes();
+    memory.report(total);
 
     EXPECT_EQ(result.ending, Ending::KeysRanOut);
     EXPECT_EQ(given, total);
@@ -113,6 +119,7 @@ TEST(Soak, EssayEditorTakesRandomKeysWithFlatMemory) {
     };
     const RunResult result = runEssay(workspace, {}, options);
     memory.atEnd = residentBytes();
+    memory.report(total);
 
     EXPECT_EQ(result.ending, Ending::KeysRanOut);
     EXPECT_EQ(result.keysTaken, total);
