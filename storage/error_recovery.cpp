@@ -77,7 +77,11 @@ void acknowledgeError(Engine& e) {
 
 Step restartAtFirstPage(Engine& e) {
     acknowledgeError(e);
-    e.entryMode.clear();
+    // Before the saved application is loaded (an error in the intro pages, say), "INIT" stays,
+    // so that the first activation still loads it and a later save cannot overwrite it with
+    // empty answers. Only a failed load itself gives the load up.
+    const bool loadStillDue = e.entryMode == "INIT" && e.errorContext != ErrorContext::Restore;
+    if (!loadStillDue) e.entryMode.clear();
     // A save gate's question is over once the engine starts again at page 1.
     e.storage.pendingAction.clear();
     e.currentField = 1;

@@ -40,7 +40,8 @@ TEST_P(RecoveryTest, ContinuesAtTheFixedPointOfTheError) {
     EXPECT_EQ(backend.keysLeft(), c.waitsForKey ? 0u : 1u);
     EXPECT_EQ(backend.beeps(), c.waitsForKey ? 1 : 0);
     if (c.continuation == Step::EnterPage) {
-        EXPECT_EQ(e.entryMode, "");
+        // The saved application is still to be loaded unless loading it is what failed.
+        EXPECT_EQ(e.entryMode, c.context == ErrorContext::Restore ? "" : "INIT");
     }
     const bool restarts = c.continuation == Step::EnterPage && c.waitsForKey;
     EXPECT_EQ(e.currentPage, restarts ? 1 : 4);

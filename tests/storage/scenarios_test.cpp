@@ -87,6 +87,18 @@ TEST(StorageScenario, SavedAnswersComeBackAtTheNextStart) {
     EXPECT_EQ(again.engine().entryMode, "");
 }
 
+TEST(StorageScenario, AnErrorBeforeTheSavedApplicationIsLoadedStillLoadsIt) {
+    EngineHarness h(storageFixture());
+    std::filesystem::remove(h.programDiskette() / "INTRO.STO");   // the intro ends in the recovery
+    writeFile(h.driveA(), "APP95.STO", savedLayout({"PEREZ", "MARIA"}));
+    h.type("k");   // acknowledges message 155
+    h.run();
+    EXPECT_EQ(h.engine().answers[1], "PEREZ") << h.screenDump();
+    EXPECT_EQ(h.text(5, 13, 5), "PEREZ");
+    EXPECT_EQ(h.engine().entryMode, "");
+    // So a save now writes the saved answers back, not an empty application.
+}
+
 // A run that stops where its keys run out, and what it must show there.
 struct Scenario {
     const char* name;
