@@ -16,8 +16,8 @@ using testing::CompiledDataSet;
 using testing::EngineHarness;
 namespace keys = testing::keys;
 
-constexpr int kGedDate = 90;   // page 7, a month/year of the years 81 to 94
-constexpr int kGedPage = 7;
+constexpr int kEnteredHighSchool = 108;   // page 9, a month/year of the years 81 to 94
+constexpr int kHighSchoolPage = 9;
 
 // "field = answer" lines.
 std::map<int, std::string> sampleAnswers() {
@@ -66,47 +66,47 @@ TEST_F(SamplePass, WithEveryAnswerRightF6ComesBackToTheFieldWhereItStarted) {
 }
 
 TEST_F(SamplePass, OneWrongAnswerStopsThereWithTheMessagesOnRows1And3) {
-    start({{kGedDate, "6/95"}});
+    start({{kEnteredHighSchool, "6/95"}});
     h->press(keys::F6);
     h->run();
     ASSERT_EQ(e().entryMode, "CHECK") << h->screenDump();
-    EXPECT_EQ(e().currentField, kGedDate);
-    EXPECT_EQ(e().currentPage, kGedPage);
+    EXPECT_EQ(e().currentField, kEnteredHighSchool);
+    EXPECT_EQ(e().currentPage, kHighSchoolPage);
     EXPECT_EQ(row(1), message(188));
     EXPECT_EQ(row(3).substr(0, 79), message(207).substr(0, 79));
     EXPECT_EQ(tally(), " 1");
 }
 
 TEST_F(SamplePass, EnterAfterACorrectionChecksItAgainAndTheQuestionFollows) {
-    start({{kGedDate, "6/95"}});
+    start({{kEnteredHighSchool, "6/95"}});
     h->press(keys::F6);
     h->press(keys::F2);          // edit the stored answer
     h->press(keys::Backspace, 2);
     h->type("90");
     h->press(keys::Enter);
     h->run();
-    EXPECT_EQ(e().answers[kGedDate], "6/90");
+    EXPECT_EQ(e().answers[kEnteredHighSchool], "6/90");
     EXPECT_EQ(row(2), message(160)) << h->screenDump();
 }
 
 TEST_F(SamplePass, CtrlTAcceptsTheAnswerAndThePassEndsWithoutTheQuestion) {
-    start({{kGedDate, "6/95"}});
+    start({{kEnteredHighSchool, "6/95"}});
     h->press(keys::F6);
     h->press(keys::ctrl('T'));
     h->run();
     EXPECT_TRUE(ended()) << h->screenDump();
     EXPECT_NE(row(2), message(160));
     EXPECT_EQ(e().currentPage, 1);
-    EXPECT_EQ(e().answers[kGedDate], "6/95");
+    EXPECT_EQ(e().answers[kEnteredHighSchool], "6/95");
 }
 
 TEST_F(SamplePass, EscEndsThePassOnThePageWhereItWasPressed) {
-    start({{kGedDate, "6/95"}});
+    start({{kEnteredHighSchool, "6/95"}});
     h->press(keys::F6);
     h->press(keys::Esc);
     h->run();
     EXPECT_TRUE(ended()) << h->screenDump();
-    EXPECT_EQ(e().currentPage, kGedPage);
+    EXPECT_EQ(e().currentPage, kHighSchoolPage);
     EXPECT_NE(row(2), message(160));
 }
 
