@@ -10,6 +10,7 @@
 #include "engine/display.hpp"
 #include "engine/messages.hpp"
 #include "engine/page_model.hpp"
+#include "storage/file_names.hpp"
 
 namespace tov {
 
@@ -47,6 +48,9 @@ void readInfo(Engine& e) {
     e.nameFieldA = roundToInt(in.listReadNumber());
     e.nameFieldB = roundToInt(in.listReadNumber());
     in.close();
+    // Every data file's name is built with it, so it may be nothing but an extension.
+    if (!isPlainDosExtension(e.fileExt))
+        throw DataSetError("INFO: \"" + e.fileExt + "\" is not a file extension (1 to 3 letters or digits)");
 }
 
 void openDefinitionFiles(Engine& e) {

@@ -120,6 +120,7 @@ std::string statsWith(const std::string& head, int pages) {
 const FaultCase kFaults[] = {
     {"NoInfo", [](const auto& d) { std::filesystem::remove(d / "INFO"); }, "INFO"},
     {"ShortInfo", [](const auto& d) { writeText(d, "INFO", "\"X\",\"TST\"\r\n"); }, "INFO"},
+    {"ExtensionThatIsAPath", [](const auto& d) { writeText(d, "INFO", "\"X\",\"..\\\\A\",0,0,1,2\r\n"); }, "INFO"},
     {"NoMessages", [](const auto& d) { std::filesystem::remove(d / "MESSAGES.TST"); }, "MESSAGES.TST"},
     {"LastMessageAbove478", [](const auto& d) { replaceRecord(d, "MESSAGES.TST", 80, 1, "479"); }, "MESSAGES.TST"},
     {"NoStats", [](const auto& d) { std::filesystem::remove(d / "STATS.TST"); }, "STATS.TST"},
