@@ -53,6 +53,7 @@ hides() { ! screen | grep -qF -- "$1"; }
 row_has() { row "$1" | grep -qF -- "$2"; }
 gone() { ! tmux_ has-session -t app 2>/dev/null || shows "status="; }
 exists() { [[ -s $1 ]]; }
+not_same() { ! cmp -s "$1" "$2"; }
 
 # answer PROMPT TEXT: waits for the field's prompt on the message line, types the answer, Enter.
 answer() {
@@ -171,6 +172,44 @@ check_saved_files() {
 # highlighted TEXT: the list line with TEXT has the highlight's background (magenta, palette 9).
 highlighted() { coloured_screen | grep -F -- "$1" | grep -qF $'\e[45m'"$1"; }
 
+# expected_print ANSWERS-FILE COPIES TEMPLATE...: what the printer receives for the templates, each
+# COPIES times, with the answers of an APP95-layout file (plus the derived ones given as
+# NUMBER=TEXT in the environment list DERIVED) at their markers: "@&", digits, a blank; the answer
+# right-aligned in the marker's width, a longer one running over what follows.
+expected_print() {
+    local answers=$1 copies=$2
+    shift 2
+    for template in "$@"; do
+        for ((copy = 1; copy <= copies; copy++)); do
+            awk -v derived="$DERIVED" '
+                function merge(L,    last, p, q, m, number, value, rest) {
+                    last = length(L) - 2
+                    for (p = 1; p <= last; p++) {
+                        if (substr(L, p, 2) != "@&") continue
+                        m = 0
+                        for (q = p + 2; q <= length(L); q++) if (substr(L, q, 1) == " ") { m = q; break }
+                        if (!m) continue
+                        number = substr(L, p + 2, m - p - 2)
+                        match(number, /^[0-9]*/)
+                        number = substr(number, 1, RLENGTH) + 0
+                        value = answer[number]
+                        while (length(value) < m - p) value = " " value
+                        rest = length(L) - p + 1 - length(value)
+                        if (rest >= 0) { L = substr(L, 1, p - 1) value substr(L, length(L) - rest + 1); p += length(value) }
+                        else L = substr(L, 1, p - 1) value
+                    }
+                    return L
+                }
+                NR == FNR { sub(/\r$/, ""); answer[FNR] = $0; next }
+                FNR == 1 { n = split(derived, pairs, ";"); for (i = 1; i <= n; i++) { eq = index(pairs[i], "="); answer[substr(pairs[i], 1, eq - 1) + 0] = substr(pairs[i], eq + 1) } }
+                { sub(/\r$/, "") }
+                substr($0, 1, 8) == "END FILE" { printf "\f"; exit }
+                substr($0, 1, 8) == "END PAGE" { printf "\f\r\n"; next }
+                { printf "%s\r\n", merge($0) }' "$answers" "$template"
+        done
+    done
+}
+
 case $scenario in
 answers)
     saved_application 32 "$work/own/APP95.ZRU"
@@ -232,6 +271,124 @@ answers)
     # Nothing typed: F7 ends at once, without a question.
     keys F7
     eventually "the program ends without a question" shows "status=0"
+    echo "ok: $scenario"
+    ;;
+print)
+    saved_application 1 "$work/own/APP95.ZRU"
+    start --drive-a "$work/own"
+    eventually "the saved answers" shows "LAST NAME [GARCIA"
+
+    # F4: the menu lists the four choices of the sample, "All of the above" and Cancel, double
+    # spaced, under its title in brown (foreground 6).
+    keys F4
+    eventually "the print menu" row_has 1 "PRINT MENU"
+    [[ $(row 1) == "$(printf '%34s' '')PRINT MENU" ]] || fail "the title is not at column 35: '$(row 1)'"
+    coloured_screen | head -1 | grep -qF $'\e[33mPRINT MENU' || fail "the title is not brown: $(coloured_screen | head -1 | cat -v)"
+    menu=(" 1  Personal data, addresses and admission category" " 2  Programs, graduation, tests and schools"
+          " 3  Grades and courses" " 4  Activities, financial aid, statement and signature" " 5  All of the above"
+          " 6  Cancel print and return to application")
+    for i in "${!menu[@]}"; do
+        [[ $(row $((4 + 2 * i))) == "${menu[$i]}" ]] || fail "menu row $((4 + 2 * i)): '$(row $((4 + 2 * i)))'"
+    done
+    eventually "the number prompt" row_has 24 "TYPE DESIRED NUMBER"
+
+    # 7 is no choice: refused, asked again. 5 (all), 2 copies, a key: the job.
+    keys 7
+    sleep 0.2
+    row_has 24 "TYPE DESIRED NUMBER" || fail "the prompt after a refused choice"
+    [[ ! -e $work/printer ]] || fail "a refused choice printed"
+    keys 5
+    eventually "the copies prompt" row_has 24 "QUANTITY (1 TO 9) .... default = 1"
+    keys 2
+    eventually "the printer prompt" row_has 24 "MAKE SURE YOUR PRINTER IS READY .... (hit any key to continue)"
+    keys Enter
+    eventually "the menu after the job" row_has 24 "TYPE DESIRED NUMBER"
+
+    # Templates 1 to 4, two copies each, the answers at their markers and the derived answers
+    # (391 from 92 = 1, 392 from the US citizen box 42 = X) in the summary; each copy ends with
+    # a form feed.
+    DERIVED="391=Federal, state and university financial aid;392=United States of America"
+    expected_print "$work/own/APP95.ZRU" 2 "$work/program/PRINT1.ZRU" "$work/program/PRINT2.ZRU" \
+        "$work/program/PRINT3.ZRU" "$work/program/PRINT4.ZRU" > "$work/expected"
+    eventually "the printed bytes" cmp -s "$work/printer" "$work/expected"
+    [[ $(tail -c 1 "$work/printer" | od -An -tx1 | tr -d ' ') == 0c ]] || fail "the print does not end with a form feed"
+    grep -qF " LAST NAME $(printf '%11s' GARCIA)  FIRST $(printf '%12s' ELENA) "$'\r' "$work/printer" ||
+        fail "the name is not right-aligned at its markers"
+    grep -qF "United States of America" "$work/printer" || fail "the derived citizenship"
+    [[ $(tr -cd '\f' < "$work/printer" | wc -c) -eq $(( 2 * $(cat "$work/program"/PRINT[1-4].ZRU | grep -c '^END ') )) ]] ||
+        fail "not one form feed per page and copy"
+
+    # Esc leaves the menu for the page it was called from.
+    keys Escape
+    eventually "page 1 again" shows "PERSONAL DATA"
+    shows "LAST NAME [GARCIA" || fail "the answers after the print menu"
+    echo "ok: $scenario"
+    ;;
+transfer)
+    # The applicant's own diskette holds a saved application; the other institution's diskette
+    # (QSU) holds the common-order copy of the application made there. Both sit in drive A:, one
+    # after the other: F12 changes them, and the status line on row 26 tells which is in.
+    saved_application 1 "$work/own/APP95.ZRU"
+    cp "$work/own/APP95.ZRU" "$work/saved"
+    cp -r "$other" "$work/other"
+    rows=26
+    start --drive-a "$work/own" --drive-a "$work/other"
+    eventually "the saved answers" shows "LAST NAME [GARCIA"
+    eventually "the own diskette in A:" row_has 26 "A: $work/own (1 of 2)"
+
+    # Esc at the first prompt does nothing.
+    keys F8
+    eventually "the transfer's prompt" row_has 2 "PUT THE DISKETTE OF THE OTHER APPLICATION IN THE DRIVE AND PRESS A KEY"
+    keys Escape
+    eventually "back on the field" row_has 2 "TYPE YOUR SOCIAL SECURITY NUMBER"
+    shows "LAST NAME [GARCIA" || fail "Esc changed the answers"
+
+    # F8, the other diskette in, a key; this program's diskette back in, a key.
+    keys F8
+    eventually "the transfer's prompt" row_has 2 "PUT THE DISKETTE OF THE OTHER APPLICATION IN THE DRIVE AND PRESS A KEY"
+    keys F12
+    eventually "the other diskette in A:" row_has 26 "A: $work/other (2 of 2)"
+    keys Enter
+    eventually "the request for the own diskette" row_has 2 "REINSERT YOUR ZRU95 PROGRAM FLOPPY DISK"
+    keys F12
+    eventually "the drive empty" row_has 26 "A: no diskette"
+    keys F12
+    eventually "the own diskette again" row_has 26 "A: $work/own (1 of 2)"
+    keys Enter
+
+    # The answers arrive through the maps: QSU's fields went to the common order, ZRU's map
+    # takes them to ZRU's fields; what QSU does not ask (middle name, sex, country, county) is
+    # empty, and what was saved here before is not shown.
+    for shown in "SOCIAL SECURITY NUMBER [987-65-4321]" "LAST NAME [TANAKA              ] FIRST [MICHAEL        ]" \
+                 "MIDDLE NAME [               ]" "MONTH [2 ] DAY [9 ] YEAR [77]" "MALE [ ] FEMALE [ ]"; do
+        eventually "page 1 shows $shown" shows "$shown"
+    done
+    eventually "the field's prompt" row_has 2 "TYPE YOUR SOCIAL SECURITY NUMBER"
+    keys PgDn
+    eventually "page 2" shows "HOME (PERMANENT) ADDRESS"
+    for shown in "NUMBER AND STREET [88 CANYON ROAD                     ]" "COUNTRY CODE [  ] STATE [CA] COUNTY [               ]" \
+                 "CITY [FRESNO              ] ZIP/POSTAL CODE [93720     ]" "AREA CODE [   ] NUMBER [        ]"; do
+        eventually "page 2 shows $shown" shows "$shown"
+    done
+
+    # The copy in the common order is this institution's UNIV95 now; the saved application and
+    # the other diskette are untouched.
+    cmp -s "$work/own/UNIV95.ZRU" "$other/UNIV95.QSU" || fail "UNIV95.ZRU is not a copy of UNIV95.QSU"
+    cmp -s "$work/own/APP95.ZRU" "$work/saved" || fail "the transfer changed APP95.ZRU"
+    diff -r "$other" "$work/other" >/dev/null || fail "the transfer changed the other diskette"
+
+    # Saved, the transferred answers are the application.
+    keys F10
+    eventually "the save question" row_has 2 "SAVE YOUR APPLICATION ON THE DISKETTE?"
+    keys Enter
+    eventually "APP95.ZRU rewritten" not_same "$work/own/APP95.ZRU" "$work/saved"
+    eventually "the field's prompt" row_has 2 "NUMBER AND STREET OF YOUR HOME"
+    # ZRU's map keeps fields 1-396 in their common-order places: the saved application is the
+    # first 396 lines of QSU's copy.
+    cmp -s "$work/own/APP95.ZRU" <(head -396 "$other/UNIV95.QSU") || fail "APP95.ZRU is not QSU's answers in ZRU's fields"
+    expect_line 2 "$work/own/APP95.ZRU" "TANAKA"
+    expect_line 14 "$work/own/APP95.ZRU" "88 CANYON ROAD"
+    expect_line 127 "$work/own/APP95.ZRU" "3.70"
     echo "ok: $scenario"
     ;;
 *)
