@@ -27,12 +27,7 @@ void commitField(Engine& e) {
     e.editLen = static_cast<int>(e.editLine.size());
     if (isBlankEntry(e.editLine)) e.editLine.clear();
     e.answers.set(e.currentField, e.editLine);
-    setColour(e, fieldColour);
-    locate(e, e.fieldRow, e.fieldCol);
-    drawBrackets(e);
-    locate(e, e.fieldRow, e.fieldCol + 1);
-    print(e, e.answers[e.currentField]);
-    setColour(e, normalColour);
+    redrawField(e);
 }
 
 void loadFieldGeometry(Engine& e) {
