@@ -19,6 +19,7 @@ namespace ascii = console::ascii;
 constexpr std::uint8_t kPauseByte = 255;
 constexpr std::uint8_t kHangUpByte = 254;
 constexpr std::uint8_t kFirstClickByte = 240;
+constexpr int kMaxPauses = 2;
 
 // The printable keys both programs see most: capitals for the answers and the yes/no
 // questions, digits for numbers, dates and page numbers, and the punctuation of the masks.
@@ -76,9 +77,12 @@ console::Key engineKey(std::uint8_t byte) {
 KeyScript engineKeysFromBytes(std::span<const std::uint8_t> bytes) {
     KeyScript script;
     script.reserve(bytes.size());
+    int pauses = 0;
     for (std::uint8_t byte : bytes) {
         if (byte == kPauseByte) {
-            script.emplace_back(console::HeadlessBackend::Pause{kIdlePause});
+            // Each pause is thousands of polls of the keyboard: two show the idle screen
+            // from wherever the program waits; a hundred would only use up the time limit.
+            if (++pauses <= kMaxPauses) script.emplace_back(console::HeadlessBackend::Pause{kIdlePause});
         } else if (byte == kHangUpByte) {
             script.emplace_back(console::HeadlessBackend::HangUp{1});
             break;   // nothing after it is read

@@ -21,7 +21,7 @@ using KeyScript = std::vector<ScriptItem>;
 // Seconds without a key that bring up the idle screen of tovzru95 (its limit is 180).
 inline constexpr double kIdlePause = 190;
 
-// tovzru95: byte 255 is a pause long enough for the idle screen, byte 254 the terminal going
+// tovzru95: byte 255 is a pause long enough for the idle screen (the first two of them), byte 254 the terminal going
 // away (which ends the run), every other byte one key of the alphabet below.
 KeyScript engineKeysFromBytes(std::span<const std::uint8_t> bytes);
 // One key of the alphabet (letters, digits, Enter, Esc, Tab, Backspace, F1-F10, the cursor

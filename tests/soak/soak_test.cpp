@@ -36,7 +36,13 @@ long residentBytes() {
 }
 
 // The growth allowed between the first tenth and the end: allocator caches and the like.
+// AddressSanitizer also keeps the stack of every allocation site it meets in a store that
+// only grows, so new paths late in the run count there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long kMarginBytes = 32L << 20;
+#else
 constexpr long kMarginBytes = 16L << 20;
+#endif
 
 struct Memory {
     long afterFirstTenth = 0;
