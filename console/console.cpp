@@ -19,10 +19,12 @@ Console::Console(Backend& backend, DriveConfig drives, std::unique_ptr<Printer> 
     backend_.attachDrives(files_);
 }
 
-Key Console::pollKey() {
+Key Console::pollKey() { return pollKey(1); }
+
+Key Console::pollKey(int ticks) {
     if (screen_.version() != presentedVersion_) present();
     Key key = backend_.readKey();
-    if (key.empty()) backend_.sleepTick();
+    for (int tick = 0; key.empty() && tick < ticks; ++tick) backend_.sleepTick();
     return key;
 }
 

@@ -26,6 +26,9 @@ public:
     // Read a key without waiting. The screen goes to the terminal first; a poll that finds
     // no key sleeps one short tick, so a polling loop never spins.
     Key pollKey();
+    // The same, but a poll that finds no key sleeps `ticks` ticks (a key still ends the sleep):
+    // for animations that are paced by their polls and should not run at the full tick rate.
+    Key pollKey(int ticks);
     // Poll until a key arrives.
     Key waitKey();
     // A line typed with echo at the cursor, ended by Enter (Backspace edits), as the classic

@@ -88,10 +88,14 @@ void writePromptText(Engine& e, int row, int column, std::string_view text) {
 
 void clearNoticeArea(Engine& e) { writePromptText(e, kPromptRow, kNoticeColumn, std::string(kNoticeWidth, ' ')); }
 
+// At the prompt the stars climb ten rows a second: one step every ten polling ticks, so that
+// the animation stays visible without costing the machine more than it must.
+constexpr int kPromptTicksPerStep = 10;
+
 console::Key waitAnimating(Engine& e) {
     for (;;) {
         edgeAnimationStep(e);
-        console::Key key = e.console.pollKey();
+        console::Key key = e.console.pollKey(kPromptTicksPerStep);
         if (!key.empty()) return key;
     }
 }

@@ -25,6 +25,18 @@ TEST_F(HeadlessConsole, PollPresentsChangesOnceAndSleepsWhenIdle) {
     EXPECT_NEAR(pc.secondsOfDay(), 12 * 3600 + 0.02, 1e-9);
 }
 
+TEST_F(HeadlessConsole, APacedPollSleepsItsTicksOnlyWhenThereIsNoKey) {
+    backend.setSecondsOfDay(100);
+    backend.pause(1);
+    backend.type("a");
+    EXPECT_EQ(pc.pollKey(10), "");
+    EXPECT_NEAR(pc.secondsOfDay(), 100.1, 1e-9);
+    backend.setSecondsOfDay(200);
+    backend.advance(5);   // the pause is over: the key is waiting
+    EXPECT_EQ(pc.pollKey(10), "a");
+    EXPECT_NEAR(pc.secondsOfDay(), 205, 1e-9);
+}
+
 TEST_F(HeadlessConsole, WaitKeyLetsThePauseRunOnTheClock) {
     backend.setSecondsOfDay(100);
     backend.pause(2);

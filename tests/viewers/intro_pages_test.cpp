@@ -69,7 +69,7 @@ TEST_F(IntroPages, TypesAShortPageCentredWithWideSpacing) {
 
 TEST_F(IntroPages, PrintsLongPagesFromColumnTwo) {
     writeIntro({linesNamed("TEN", 10), linesNamed("THIRTEEN", 13)});
-    vc.backend.pause(1);
+    vc.backend.pause(3);   // the stars climb a row every tenth of a second at the prompt
     EXPECT_EQ(intro(), std::nullopt);
     for (int k = 1; k <= 10; ++k) EXPECT_EQ(vc.text(2 + 2 * k, 2, 11), "TEN LINE " + std::to_string(k) + (k < 10 ? " " : ""));
     EXPECT_EQ(vc.text(4, 1, 1), "*") << "column 1 belongs to the stars";
