@@ -39,7 +39,7 @@ run_one() {
        -max_total_time="$seconds" -rss_limit_mb=2048 -malloc_limit_mb=256 -timeout=10 \
        -print_final_stats=1 -artifact_prefix="$artifacts/$target-" >"$logs/$target.log" 2>&1; then
     local runs
-    runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$logs/$target.log" | grep -o '[0-9]*$' || echo '?')
+    runs=$(awk '/^stat::number_of_executed_units:/ { n = $2 } END { print n ? n : "?" }' "$logs/$target.log")
     echo "fuzz_$target: ok, $runs executions in ${seconds}s"
   else
     echo "fuzz_$target: FAILED (see $logs/$target.log and $artifacts/)"
