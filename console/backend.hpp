@@ -28,6 +28,10 @@ public:
     virtual void present(const Screen& screen) = 0;   // bring the terminal in line with the model
     virtual Key readKey() = 0;                        // the next DOS key, or "" at once when none
     virtual void sleepTick() = 0;                     // a short idle pause (10 to 50 ms)
+    // A pause of `ticks` plain ticks (10 ms each), ended early by a key.
+    virtual void sleepTicks(int ticks) {
+        for (int tick = 0; tick < ticks; ++tick) sleepTick();
+    }
     virtual double secondsOfDay() = 0;                // hours * 3600 + minutes * 60 + seconds
     virtual void beep() = 0;
     virtual bool monochromeAdapter() const = 0;

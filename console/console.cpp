@@ -19,12 +19,17 @@ Console::Console(Backend& backend, DriveConfig drives, std::unique_ptr<Printer> 
     backend_.attachDrives(files_);
 }
 
-Key Console::pollKey() { return pollKey(1); }
+Key Console::pollKey() {
+    if (screen_.version() != presentedVersion_) present();
+    Key key = backend_.readKey();
+    if (key.empty()) backend_.sleepTick();
+    return key;
+}
 
 Key Console::pollKey(int ticks) {
     if (screen_.version() != presentedVersion_) present();
     Key key = backend_.readKey();
-    for (int tick = 0; key.empty() && tick < ticks; ++tick) backend_.sleepTick();
+    if (key.empty()) backend_.sleepTicks(ticks);
     return key;
 }
 

@@ -238,6 +238,13 @@ void TerminalBackend::sleepTick() {
     impl_->checkSignals();
 }
 
+void TerminalBackend::sleepTicks(int ticks) {
+    impl_->checkSignals();
+    struct pollfd input {kInput, POLLIN, 0};
+    poll(&input, 1, ticks * kTickMilliseconds);   // one wake-up for the whole pause
+    impl_->checkSignals();
+}
+
 double TerminalBackend::secondsOfDay() {
     struct timespec now {};
     clock_gettime(CLOCK_REALTIME, &now);

@@ -20,6 +20,7 @@ public:
     void present(const Screen& screen) override;
     Key readKey() override;
     void sleepTick() override;
+    void sleepTicks(int ticks) override;
     double secondsOfDay() override;
     void beep() override;
     bool monochromeAdapter() const override;
