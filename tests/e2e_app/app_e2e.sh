@@ -73,7 +73,12 @@ expect_line() {
 # start [DRIVE-OPTIONS...] [--rows N]: the program on a copy of the sample, through the intro
 # (Esc ends it) to page 1.
 rows=25
+starts=0
 start() {
+    # Every start gets a server of its own: a server just killed may still be going away, and a
+    # client that reached it would see it exit under its feet.
+    starts=$((starts + 1))
+    socket="tov-app-$$-$RANDOM-$starts"
     local options=""
     for option in "$@"; do options+=" '$option'"; done
     tmux_ start-server \; set -g escape-time 0 \; set -g default-terminal tmux-256color \; \

@@ -72,7 +72,9 @@ wait_for_file "$rescue"
 tmux_ kill-server 2>/dev/null
 
 # Second run: the rescue file is no saved application; F10 saves, F7 quits without a rescue.
+# It gets a server of its own: the one just killed may still be going away.
 rm -f "$rescue"
+socket="tov-storage-$$-$RANDOM-second"
 start_program
 tmux_ send-keys -t e2e -l "987654321"
 tmux_ send-keys -t e2e Enter F10
