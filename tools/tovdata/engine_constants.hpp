@@ -1,20 +1,23 @@
 #pragma once
 // Values the engine has built in that the data set must agree with.
 
-#include <string>
+#include <string_view>
+
+#include "engine/engine.hpp"
+#include "storage/answer_layout.hpp"
+#include "validation/code_lists.hpp"
 
 namespace tov::datatool {
 
 // The 24 three-digit codes whose flags record 17 of CHECK3.QSV holds, in that order.
-inline const std::string threeDigitCodes =
-    "100200300410420430440461462463464465466467470480501502600700800900950980";
+inline constexpr std::string_view threeDigitCodes = tov::threeDigitCodes;
 
-constexpr int maxPages = 30;
-constexpr int maxFieldsPerPage = 125;
-constexpr int maxLinesPerPage = 90;
+constexpr int maxPages = tov::kMaxPages;
+constexpr int maxFieldsPerPage = tov::kMaxFieldsOnPage;
+constexpr int maxLinesPerPage = tov::kMaxLinesOnPage;
 constexpr int maxMessageNumber = 478;
-constexpr int savedFieldCount = 396;
-constexpr int commonSlotCount = 971;
+constexpr int savedFieldCount = tov::kSavedFieldCount;
+constexpr int commonSlotCount = tov::kCommonSlotCount;
 
 // The engine writes these answer slots itself; they are not fields.
 constexpr int firstEngineSlot = 606;
