@@ -100,8 +100,8 @@ console::Key waitAnimating(Engine& e) {
     }
 }
 
-// Shows the lines of one page as they are read; a key stops it, and the page's other lines
-// are read without being shown.
+// Shows the lines of one page as they are read; a key stops it. Unless the key is Esc, which
+// ends the intro where it stands, the page's other lines are read without being shown.
 console::Key buildPage(Engine& e, console::SequentialReader& intro, const IntroPageLayout& layout) {
     for (int k = 1; k <= layout.lineCount; ++k) {
         edgeAnimationStep(e);
@@ -109,6 +109,7 @@ console::Key buildPage(Engine& e, console::SequentialReader& intro, const IntroP
         const int row = layout.rowOfLine(k);
         const console::Key key = layout.typed() ? typeLine(e, line, row) : printWholeLine(e, line, row);
         if (key.empty()) continue;
+        if (isEscape(key)) return key;
         for (int rest = k + 1; rest <= layout.lineCount; ++rest) intro.lineRead();
         return key;
     }

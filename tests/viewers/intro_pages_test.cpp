@@ -138,6 +138,14 @@ TEST_F(IntroPages, EscEndsTheIntroWhileTypingOrAtThePrompt) {
     }
 }
 
+TEST_F(IntroPages, EscWhileTypingReadsNoFurtherLines) {
+    // The page announces three lines, the file holds one: Esc stops before the others are sought.
+    vc.writeFile("INTRO.TST", "2,3,1\r\nONLY ONE\r\n");
+    waitThenPress(0.02, keys::Esc);
+    EXPECT_EQ(showIntroPages(vc.engine), Step::EnterPage);
+    EXPECT_EQ(vc.engine.currentField, 1);
+}
+
 TEST_F(IntroPages, EndsWithPageOneAfterTheLastPrompt) {
     writeIntro({{"ONE"}, {"TWO"}});
     waitThenPress(1, characterKey(' '));
