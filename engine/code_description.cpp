@@ -43,11 +43,19 @@ void padSourceAnswer(Engine& e, const DescriptionField& d) {
 }
 
 // The entry's record, or nothing when the code is not in the table. A source field
-// without a length (not on this page) can hold no code.
-std::optional<std::string> findEntry(Engine& e, const DescriptionField& d) {
-    if (d.codeLength < 1) return std::nullopt;
+// without a length (not on this page) can hold no code. Outside a pass the description
+// is emptied once the table is open: a table that cannot be opened leaves it as it was.
+std::optional<std::string> findEntry(Engine& e, const DescriptionField& d, bool inPass) {
+    auto emptyDescription = [&e, inPass] {
+        if (!inPass) e.answers.clear(e.currentField);
+    };
+    if (d.codeLength < 1) {
+        emptyDescription();
+        return std::nullopt;
+    }
     SortedTableFile table(e.console.files().openRandom(d.tableName, d.codeLength + d.length));
     const int n = table.entryCount();
+    emptyDescription();
     padSourceAnswer(e, d);
     const int found = table.find(n, e.answers[d.source], d.codeLength, probeLimit::descriptionTable);
     std::optional<std::string> record;
@@ -98,9 +106,7 @@ void capitaliseAnswer(Engine& e, int field) {
 DescriptionLookup lookUpDescription(Engine& e, DescriptionCaller caller) {
     const DescriptionField d = describe(e, e.currentField);
     const bool inPass = caller == DescriptionCaller::CheckRule;
-    if (!inPass) e.answers.clear(e.currentField);
-
-    const auto record = findEntry(e, d);
+    const auto record = findEntry(e, d, inPass);
     if (!record) return {false, codeNotFound(e, d)};
 
     const std::string description = record->substr(record->size() - static_cast<std::size_t>(d.length));

@@ -78,11 +78,13 @@ TEST_F(DescriptionField, ACodeOfThe0999KindLetsTheApplicantTypeADescription) {
 
 TEST_F(DescriptionField, AMissingCodeTableGoesToTheErrorRecoveryAndCreatesNoFile) {
     std::filesystem::remove(h.programDiskette() / "CODE15.TST");
-    startOnPage3();
+    startOnPage3({{11, "OLD DESCRIPTION"}});
     enterThroughToTheDescription();
     h.run();
     EXPECT_FALSE(testing::fileExists(h.programDiskette(), "CODE15.TST"));
     EXPECT_EQ(row(2), "A FILE IS MISSING") << h.screenDump();
+    // The table could not be opened: the description already given is kept.
+    EXPECT_EQ(h.engine().answers[11], "OLD DESCRIPTION");
 }
 
 }  // namespace
