@@ -22,8 +22,9 @@ Step wrapIntoNextField(Engine& e) {
         e.answers.set(e.currentField + 1, movedWord + " " + e.answers[e.currentField + 1]);
         e.cursorPos = static_cast<int>(movedWord.size()) + 1;
     } else {
-        e.editLine.clear();   // one word longer than the line: dropped
-        e.cursorPos = 1;
+        // One word longer than the line: dropped. The cursor keeps its place, so typing goes
+        // on behind the text of the next line.
+        e.editLine.clear();
     }
     redrawField(e);
     e.editLen = kWrapEditLen;

@@ -152,6 +152,19 @@ TEST_F(EngineScenario, TypeTwentyWordWithoutBlankIsDropped) {
     EXPECT_EQ(e().editLine, "");
 }
 
+TEST_F(EngineScenario, TypeTwentyWordWithoutBlankLeavesTheNextLineToTypeBehind) {
+    h.press(Tab, field::notes2 - 1);
+    h.type("old");
+    h.press(Up);   // back to NOTES1
+    h.type("abcdefg");
+    h.type("x");
+    run();
+    EXPECT_EQ(e().answers[field::notes1], "");
+    EXPECT_EQ(e().answers[field::notes2], "old");
+    EXPECT_EQ(e().currentField, field::notes2);
+    EXPECT_EQ(e().editLine, "oldx") << "typing goes on behind the next line's text";
+}
+
 TEST_F(EngineScenario, CommitTreatsUpTo66BlanksAsEmpty) {
     run();
     for (const auto& [blanks, stored] : {std::pair{66, std::string()}, std::pair{70, std::string(70, ' ')}}) {
