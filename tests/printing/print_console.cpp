@@ -33,7 +33,7 @@ void StumblingPrinter::failAtSend(int sendNumber, int errorNumber) {
 void StumblingPrinter::send(std::string_view bytes) {
     raisePendingFault();
     if (++sends_ == failingSend_) throw console::DosError(errorNumber_, "LPT1");
-    bytes_ += bytes;
+    CapturePrinter::send(bytes);
 }
 
 PrintConsole::PrintConsole()

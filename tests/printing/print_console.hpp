@@ -13,17 +13,12 @@ namespace tov::testing {
 
 // A printer that keeps every byte and can fail at one chosen send, as a printer that runs
 // out of paper in the middle of a job.
-class StumblingPrinter : public console::Printer {
+class StumblingPrinter : public console::CapturePrinter {
 public:
     void failAtSend(int sendNumber, int errorNumber);
     void send(std::string_view bytes) override;
-    void endJob() override { ++jobs_; }
-    const std::string& bytes() const { return bytes_; }
-    int jobs() const { return jobs_; }
 
 private:
-    std::string bytes_;
-    int jobs_ = 0;
     int sends_ = 0;
     int failingSend_ = 0;
     int errorNumber_ = 0;
