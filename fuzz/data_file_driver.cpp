@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "console/keys.hpp"
+#include "support/engine_harness.hpp"
 
 namespace tov::fuzzing {
 
@@ -14,14 +15,7 @@ using console::extendedKey;
 using console::Key;
 namespace scan = console::scan;
 namespace ascii = console::ascii;
-
-const Key F1 = extendedKey(scan::F1), F2 = extendedKey(scan::F2), F3 = extendedKey(scan::F3), F4 = extendedKey(scan::F4),
-          F5 = extendedKey(scan::F5), F6 = extendedKey(scan::F6), F7 = extendedKey(scan::F7),
-          F8 = extendedKey(scan::F8), F9 = extendedKey(scan::F9), F10 = extendedKey(scan::F10);
-const Key PgUp = extendedKey(scan::PgUp), PgDn = extendedKey(scan::PgDn), Up = extendedKey(scan::Up),
-          Down = extendedKey(scan::Down), Home = extendedKey(scan::Home), End = extendedKey(scan::End);
-const Key Enter = characterKey(ascii::Enter), Esc = characterKey(ascii::Escape), Tab = characterKey(ascii::Tab);
-Key ctrl(char letter) { return characterKey(ascii::ctrl(letter)); }
+using namespace testing::keys;   // F1 to F10, the cursor keys, Enter, Esc, Tab, ctrl()
 
 // A tour of keys, written the way the applicant would press them.
 class Tour {

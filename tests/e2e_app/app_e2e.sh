@@ -18,38 +18,17 @@ command -v tmux >/dev/null || { echo "tmux is not installed"; exit 77; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tov-e2e-app-XXXXXX")
 socket="tov-app-$$-$RANDOM"
-tmux_() { tmux -u -L "$socket" -f /dev/null "$@"; }
+pane=app
+e2e_name=$scenario
+source "$(dirname "$0")/../e2e_lib.sh"
 cleanup() {
     tmux_ kill-server 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-fail() {
-    echo "FAIL ($scenario): $*" >&2
-    echo "--- screen:" >&2
-    tmux_ capture-pane -p -t app >&2 2>/dev/null || true
-    exit 1
-}
-
-screen() { tmux_ capture-pane -p -t app; }
 coloured_screen() { tmux_ capture-pane -p -e -t app; }
 row() { screen | sed -n "${1}p"; }
-keys() { tmux_ send-keys -t app "$@"; }
-text() { tmux_ send-keys -t app -l "$1"; }
-
-# Polls until the condition holds, for at most 15 seconds (a guard against a hang).
-eventually() {
-    local what=$1
-    shift
-    local deadline=$((SECONDS + 15))
-    until "$@"; do
-        ((SECONDS < deadline)) || fail "$what"
-        sleep 0.05
-    done
-}
-shows() { screen | grep -qF -- "$1"; }
-hides() { ! screen | grep -qF -- "$1"; }
 row_has() { row "$1" | grep -qF -- "$2"; }
 gone() { ! tmux_ has-session -t app 2>/dev/null || shows "status="; }
 exists() { [[ -s $1 ]]; }

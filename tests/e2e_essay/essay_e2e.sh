@@ -7,36 +7,15 @@ scenario=$1
 program=$2
 work=$(mktemp -d)
 socket="essay-e2e-$$-$RANDOM"
-tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
+pane=essay
+e2e_name=$scenario
+source "$(dirname "$0")/../e2e_lib.sh"
 cleanup() {
     tmux_ kill-server 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    echo "--- screen:" >&2
-    tmux_ capture-pane -p -t essay >&2 || true
-    exit 1
-}
-
-screen() { tmux_ capture-pane -p -t essay; }
-keys() { tmux_ send-keys -t essay "$@"; }
-text() { tmux_ send-keys -t essay -l "$1"; }
-
-# Polls until the condition holds, for at most 15 seconds.
-eventually() {
-    local what=$1
-    shift
-    local deadline=$((SECONDS + 15))
-    until "$@"; do
-        ((SECONDS < deadline)) || fail "$what"
-        sleep 0.1
-    done
-}
-shows() { screen | grep -qF -- "$1"; }
-hides() { ! screen | grep -qF -- "$1"; }
 file_is() { [[ -f "$1" ]] && [[ "$(od -An -c "$1")" == "$(printf '%b' "$2" | od -An -c)" ]]; }
 gone() { ! tmux_ has-session -t essay 2>/dev/null; }
 

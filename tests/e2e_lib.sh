@@ -1,0 +1,30 @@
+# Helpers shared by the end-to-end scripts: the program runs in a private tmux server, and the
+# scripts poll its pane with a deadline (a guard against a hang, never a measure of speed).
+# Before sourcing, set `socket` (the server's name), `pane` (the session name) and `e2e_name`
+# (what a failure names); the scripts may change `socket` later for a fresh server.
+
+tmux_() { tmux -u -L "$socket" -f /dev/null "$@"; }
+
+fail() {
+    echo "FAIL ($e2e_name): $*" >&2
+    echo "--- screen:" >&2
+    tmux_ capture-pane -p -t "$pane" >&2 2>/dev/null || true
+    exit 1
+}
+
+screen() { tmux_ capture-pane -p -t "$pane"; }
+keys() { tmux_ send-keys -t "$pane" "$@"; }
+text() { tmux_ send-keys -t "$pane" -l "$1"; }
+
+# eventually WHAT CONDITION...: polls until the condition holds, for at most 15 seconds.
+eventually() {
+    local what=$1
+    shift
+    local deadline=$((SECONDS + 15))
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "$what"
+        sleep 0.05
+    done
+}
+shows() { screen | grep -qF -- "$1"; }
+hides() { ! screen | grep -qF -- "$1"; }
