@@ -1,9 +1,14 @@
 # The two commands of the README: `make run` and `make test`.
-.PHONY: all build run test asan bench clean
+.PHONY: all packages build run test asan bench clean
 
 all: build
 
-build:
+# The Debian packages of tools/system-packages.txt: installed when missing (as root), or the
+# apt-get line to run is printed and make stops.
+packages:
+	@tools/system-packages.sh
+
+build: packages
 	cmake --preset default >/dev/null
 	cmake --build --preset default
 
@@ -15,7 +20,7 @@ run: build
 test: build
 	ctest --preset default
 
-asan:
+asan: packages
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan
 	ctest --preset asan

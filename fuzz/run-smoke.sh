@@ -14,6 +14,7 @@ cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-10}"
 jobs="${FUZZ_JOBS:-$(( $(nproc) > 16 ? 8 : ($(nproc) + 1) / 2 ))}"
 
+tools/system-packages.sh
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 
