@@ -27,9 +27,9 @@
 #include "engine/display.hpp"
 #include "engine/engine.hpp"
 #include "engine/page_model.hpp"
-#include "engine/run.hpp"
+#include "program/run.hpp"
 #include "validation/check_pass.hpp"
-#include "validation/sorted_table_search.hpp"
+#include "format/sorted_table_search.hpp"
 
 namespace {
 

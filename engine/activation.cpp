@@ -10,7 +10,6 @@
 #include "engine/editing.hpp"
 #include "engine/field_definition.hpp"
 #include "engine/page_model.hpp"
-#include "validation/check_pass.hpp"
 
 namespace tov {
 
@@ -54,7 +53,7 @@ Step activateField(Engine& e) {
         clearEditLine(e);
         locate(e, 3, 1);
         drawBanner(e);
-        return recheckAfterEnter(e);
+        return Step::RecheckAfterEnter;
     }
     return showFieldAgain(e);
 }

@@ -9,8 +9,8 @@
 #include "engine/field_definition.hpp"
 #include "engine/navigation.hpp"
 #include "engine/page_model.hpp"
-#include "validation/sorted_table_file.hpp"
-#include "validation/sorted_table_search.hpp"
+#include "format/sorted_table_file.hpp"
+#include "format/sorted_table_search.hpp"
 
 namespace tov {
 

@@ -8,12 +8,12 @@
 #include "console/colour.hpp"
 #include "console/console.hpp"
 #include "engine/answers.hpp"
+#include "engine/check_state.hpp"
+#include "engine/popup_state.hpp"
+#include "engine/print_state.hpp"
 #include "engine/step.hpp"
-#include "popup/popup_state.hpp"
-#include "printing/print_state.hpp"
-#include "storage/storage_state.hpp"
-#include "validation/check_state.hpp"
-#include "viewers/viewer_state.hpp"
+#include "engine/storage_state.hpp"
+#include "engine/viewer_state.hpp"
 
 namespace tov {
 

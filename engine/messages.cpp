@@ -1,7 +1,7 @@
 #include "engine/messages.hpp"
 
 #include "console/numbers.hpp"
-#include "engine/startup.hpp"
+#include "engine/data_set_error.hpp"
 
 namespace tov {
 

@@ -4,7 +4,7 @@
 
 #include "console/numbers.hpp"
 #include "engine/page_model.hpp"
-#include "engine/startup.hpp"
+#include "engine/data_set_error.hpp"
 
 namespace tov {
 

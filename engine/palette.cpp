@@ -1,5 +1,5 @@
 // The colour and the monochrome palette, and Ctrl+U between them.
-#include "engine/startup.hpp"
+#include "engine/palette.hpp"
 
 namespace tov {
 

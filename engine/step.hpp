@@ -37,6 +37,7 @@ enum class Step {
     WholeCheck,
     PageCheck,
     ResumeCheckPass,
+    RecheckAfterEnter,       // Enter in a suspended pass: the same field again
 
     // Pick lists and the page directory
     OpenFieldPickList,

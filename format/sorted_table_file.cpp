@@ -1,9 +1,9 @@
-#include "validation/sorted_table_file.hpp"
+#include "format/sorted_table_file.hpp"
 
 #include <algorithm>
 
 #include "console/numbers.hpp"
-#include "validation/sorted_table_search.hpp"
+#include "format/sorted_table_search.hpp"
 
 namespace tov {
 

@@ -8,8 +8,8 @@
 #include "console/console.hpp"
 #include "console/printer.hpp"
 #include "console/screen.hpp"
-#include "engine/run.hpp"
-#include "engine/startup.hpp"
+#include "program/run.hpp"
+#include "program/startup.hpp"
 #include "essay/essay_editor.hpp"
 #include "forms/application.hpp"
 

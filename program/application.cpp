@@ -1,6 +1,6 @@
 // The whole program on a console, from start-up to the end.
 #include "console/backend.hpp"
-#include "engine/run.hpp"
+#include "program/run.hpp"
 #include "storage/answer_files.hpp"
 
 namespace tov {

@@ -6,7 +6,8 @@
 #include "engine/keyboard.hpp"
 #include "engine/navigation.hpp"
 #include "engine/page_model.hpp"
-#include "engine/startup.hpp"
+#include "engine/palette.hpp"
+#include "program/keyboard_loop.hpp"
 #include "validation/check_pass.hpp"
 
 namespace tov {

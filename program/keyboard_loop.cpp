@@ -1,7 +1,8 @@
 // The keyboard loop: waits for a key, shows the idle screen after a pause, and hands the
 // key to the key table.
+#include "program/keyboard_loop.hpp"
+
 #include "console/keys.hpp"
-#include "engine/editing.hpp"
 #include "engine/keyboard.hpp"
 
 namespace tov {
@@ -14,11 +15,6 @@ constexpr std::uint8_t kLastCommandScan = 83;    // Del
 bool isIgnoredExtendedKey(const console::Key& key) {
     const std::uint8_t scan = console::scanCode(key);
     return console::isExtended(key) && (scan < kFirstCommandScan || scan > kLastCommandScan);
-}
-
-void noteKey(Engine& e) {
-    e.keysRead += 1;
-    e.activationsSinceKey = 0;
 }
 
 }  // namespace
@@ -35,12 +31,6 @@ Step keyboardLoop(Engine& e) {
         if (!console::isExtended(key)) e.untouched = false;
         return dispatchKey(e, key);
     }
-}
-
-console::Key readAnswerKey(Engine& e) {
-    console::Key key = e.console.waitKey();
-    noteKey(e);
-    return upperCaseKey(key);
 }
 
 }  // namespace tov

@@ -1,13 +1,14 @@
-#include "engine/run.hpp"
+#include "program/run.hpp"
 
 #include "console/dos_error.hpp"
 #include "engine/activation.hpp"
 #include "engine/keyboard.hpp"
 #include "engine/navigation.hpp"
-#include "engine/startup.hpp"
 #include "popup/field_pick_list.hpp"
 #include "popup/page_directory.hpp"
 #include "printing/print_menu.hpp"
+#include "program/keyboard_loop.hpp"
+#include "program/startup.hpp"
 #include "storage/answer_files.hpp"
 #include "storage/error_recovery.hpp"
 #include "storage/transfer.hpp"
@@ -70,6 +71,7 @@ Step performStep(Engine& e, Step step) {
     case Step::WholeCheck: return runWholeCheck(e);
     case Step::PageCheck: return runPageCheck(e);
     case Step::ResumeCheckPass: return resumeCheckPass(e);
+    case Step::RecheckAfterEnter: return recheckAfterEnter(e);
     case Step::OpenFieldPickList: return openFieldPickList(e);
     case Step::ReopenFieldPickList: return reopenFieldPickList(e);
     case Step::PageDirectory: return showPageDirectory(e);

@@ -1,7 +1,7 @@
 // Start-up: palette, fixed values, INFO, the message table, the page table and the two
 // definition files that stay open for the whole run. A data set the engine cannot run on
 // ends the program here, with the file and the fault named, instead of failing later.
-#include "engine/startup.hpp"
+#include "program/startup.hpp"
 
 #include <string>
 
@@ -10,6 +10,7 @@
 #include "engine/display.hpp"
 #include "engine/messages.hpp"
 #include "engine/page_model.hpp"
+#include "engine/palette.hpp"
 #include "storage/file_names.hpp"
 
 namespace tov {

@@ -6,8 +6,8 @@
 #include "engine/field_definition.hpp"
 #include "validation/check_table_names.hpp"
 #include "validation/field_rules.hpp"
-#include "validation/sorted_table_file.hpp"
-#include "validation/sorted_table_search.hpp"
+#include "format/sorted_table_file.hpp"
+#include "format/sorted_table_search.hpp"
 
 namespace tov {
 

@@ -1,6 +1,6 @@
 #include "validation/code_lists.hpp"
 
-#include "validation/sorted_table_search.hpp"
+#include "format/sorted_table_search.hpp"
 
 namespace tov {
 

@@ -6,8 +6,8 @@
 #include "console/console.hpp"
 #include "console/options.hpp"
 #include "console/terminal.hpp"
-#include "engine/run.hpp"
-#include "engine/startup.hpp"
+#include "program/run.hpp"
+#include "program/startup.hpp"
 
 namespace {
 

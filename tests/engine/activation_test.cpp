@@ -2,6 +2,7 @@
 #include "engine/activation.hpp"
 #include "engine/keyboard.hpp"
 #include "engine/navigation.hpp"
+#include "program/keyboard_loop.hpp"
 #include "engine_fixture.hpp"
 
 namespace tov::testing {

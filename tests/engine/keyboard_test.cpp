@@ -1,5 +1,6 @@
 // The keyboard loop, the idle screen and the commands that live in the engine itself.
 #include "engine/keyboard.hpp"
+#include "program/keyboard_loop.hpp"
 #include "engine_fixture.hpp"
 
 namespace tov::testing {

@@ -2,7 +2,8 @@
 // the engine refuses to run on.
 #include "engine/display.hpp"
 #include "engine/messages.hpp"
-#include "engine/startup.hpp"
+#include "engine/palette.hpp"
+#include "program/startup.hpp"
 #include "engine_fixture.hpp"
 
 namespace tov::testing {

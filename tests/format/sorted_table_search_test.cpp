@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "validation/code_lists.hpp"
-#include "validation/sorted_table_search.hpp"
+#include "format/sorted_table_search.hpp"
 
 namespace tov {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "console/backend.hpp"
 #include "console/printer.hpp"
-#include "engine/run.hpp"
+#include "program/run.hpp"
 #include "tools/tovdata/compile.hpp"
 
 namespace tov::testing {

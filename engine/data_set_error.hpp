@@ -1,0 +1,13 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace tov {
+
+// A delivered data set the engine cannot run on (a missing INFO, a page table beyond the
+// capacities, ...). The program ends with this message after restoring the terminal.
+struct DataSetError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace tov
