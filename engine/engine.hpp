@@ -8,6 +8,7 @@
 #include "console/colour.hpp"
 #include "console/console.hpp"
 #include "engine/answers.hpp"
+#include "engine/capacities.hpp"
 #include "engine/check_state.hpp"
 #include "engine/popup_state.hpp"
 #include "engine/print_state.hpp"
@@ -29,14 +30,6 @@ enum PaletteEntry : int {
     promptColour = 8,
     spareColour = 9,
 };
-
-inline constexpr int kMaxPages = 30;
-inline constexpr int kMaxFieldsOnPage = 125;
-inline constexpr int kMaxLinesOnPage = 90;
-inline constexpr int kMessageSlots = 401;   // slots 0 (composed text) to 400
-inline constexpr int kMessageLength = 80;
-inline constexpr int kEntryRecordLength = 32;
-inline constexpr int kScreenRecordLength = 87;
 
 // The page table of STATS and SKIP, indexed by page 1..30 (index 0 unused).
 struct PageTable {

@@ -7,15 +7,6 @@ namespace tov {
 
 namespace {
 
-// The message numbers loaded, group by group; the last group ends at lastMessage.
-struct MessageGroup {
-    int first;
-    int last;
-};
-constexpr MessageGroup kFixedGroups[] = {{4, 36}, {51, 98}, {131, 161}, {181, 240}};
-constexpr int kFifthGroupFirst = 251;
-constexpr int kHighestMessage = 478;   // the table has slots up to 400
-
 const std::string kBlankMessage(kMessageLength, ' ');
 
 void loadMessage(Engine& e, console::RandomFile& file, int message) {
@@ -47,9 +38,10 @@ void loadMessageTable(Engine& e) {
     if (e.lastMessage > kHighestMessage)
         throw DataSetError("MESSAGES." + e.fileExt + ": record 1 names message " + std::to_string(e.lastMessage) +
                            " as the last; the table holds messages up to " + std::to_string(kHighestMessage));
-    for (const MessageGroup& group : kFixedGroups)
-        for (int m = group.first; m <= group.last; ++m) loadMessage(e, file, m);
-    for (int m = kFifthGroupFirst; m <= e.lastMessage; ++m) loadMessage(e, file, m);
+    for (const MessageGroup& group : kMessageGroups) {
+        const bool lastGroup = group.last == kHighestMessage;
+        for (int m = group.first; m <= (lastGroup ? e.lastMessage : group.last); ++m) loadMessage(e, file, m);
+    }
     file.close();
 }
 

@@ -16,6 +16,9 @@ inline constexpr int stateCodes = 6;
 inline constexpr int twoCharCodes = 5;
 }  // namespace probeLimit
 
+// The size of the largest table whose every entry a search of `limit` probes reaches.
+constexpr int reachableEntries(int limit) { return (1 << limit) - 1; }
+
 // Reads the comparable part of entry k (0 <= k <= n).
 template <class Reader>
 concept EntryReader = requires(Reader reader, int k) {

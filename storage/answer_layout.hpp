@@ -5,11 +5,9 @@
 
 #include "console/files.hpp"
 #include "engine/answers.hpp"
+#include "engine/capacities.hpp"
 
 namespace tov {
-
-inline constexpr int kSavedFieldCount = 396;   // lines of APP95: answers 1 to 396, whatever fieldCount is
-inline constexpr int kCommonSlotCount = 971;   // lines of UNIV95 and numbers of MAPUNIV
 
 // The APP95 layout: line i holds answers(i) as stored, for i = 1 to 396.
 void writeSavedLayout(console::FileWriter& out, const Answers& answers);

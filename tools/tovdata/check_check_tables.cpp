@@ -2,7 +2,7 @@
 #include "tools/tovdata/check_context.hpp"
 #include "tools/tovdata/engine_constants.hpp"
 #include "tools/tovdata/record_format.hpp"
-#include "tools/tovdata/table_search.hpp"
+#include "format/sorted_table_search.hpp"
 
 namespace tov::datatool {
 

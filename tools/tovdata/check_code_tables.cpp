@@ -5,7 +5,7 @@
 #include "tools/tovdata/check_context.hpp"
 #include "tools/tovdata/engine_constants.hpp"
 #include "tools/tovdata/record_format.hpp"
-#include "tools/tovdata/table_search.hpp"
+#include "format/sorted_table_search.hpp"
 
 namespace tov::datatool {
 
@@ -19,9 +19,9 @@ void checkSortedTable(CheckContext& context, const RandomFile& table, int keyLen
                                               std::to_string(table.recordCount() - 1));
         return;
     }
-    if (probeLimit > 0 && n > (1 << probeLimit) - 1)
+    if (probeLimit > 0 && n > reachableEntries(probeLimit))
         context.fault(table.name(), 1, 1, std::to_string(n) + " entries; a search of " + std::to_string(probeLimit) +
-                                              " probes reaches at most " + std::to_string((1 << probeLimit) - 1));
+                                              " probes reaches at most " + std::to_string(reachableEntries(probeLimit)));
     auto key = [&](int entry) { return table.record(entry + 1).substr(0, keyLength); };
     for (int entry = 2; entry <= n; ++entry)
         if (key(entry) <= key(entry - 1)) {

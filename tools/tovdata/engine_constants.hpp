@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "engine/engine.hpp"
-#include "storage/answer_layout.hpp"
+#include "engine/capacities.hpp"
+#include "format/sorted_table_search.hpp"
 #include "validation/code_lists.hpp"
 
 namespace tov::datatool {
@@ -15,7 +15,7 @@ inline constexpr std::string_view threeDigitCodes = tov::threeDigitCodes;
 constexpr int maxPages = tov::kMaxPages;
 constexpr int maxFieldsPerPage = tov::kMaxFieldsOnPage;
 constexpr int maxLinesPerPage = tov::kMaxLinesOnPage;
-constexpr int maxMessageNumber = 478;
+constexpr int maxMessageNumber = tov::kHighestMessage;
 constexpr int savedFieldCount = tov::kSavedFieldCount;
 constexpr int commonSlotCount = tov::kCommonSlotCount;
 
@@ -23,15 +23,11 @@ constexpr int commonSlotCount = tov::kCommonSlotCount;
 constexpr int firstEngineSlot = 606;
 constexpr int lastEngineSlot = 610;
 
-// Largest tables the bounded halving search reaches completely.
-constexpr int descriptionProbeLimit = 13;  // code tables of description fields: 8191 entries
-constexpr int checkTableProbeLimit = 9;    // CODE00.QSV and CHECK1.QSV: 511 entries
+// The probes of the engine's searches: code tables of description fields, CODE00.QSV and CHECK1.QSV.
+constexpr int descriptionProbeLimit = tov::probeLimit::descriptionTable;
+constexpr int checkTableProbeLimit = tov::probeLimit::check1;
+static_assert(tov::probeLimit::code00 == tov::probeLimit::check1, "CODE00 and CHECK1 share one limit");
 
-// The message numbers the engine loads into its table.
-inline bool isLoadedMessageNumber(int number) {
-    return (number >= 4 && number <= 36) || (number >= 51 && number <= 98) ||
-           (number >= 131 && number <= 161) || (number >= 181 && number <= 240) ||
-           (number >= 251 && number <= maxMessageNumber);
-}
+using tov::isLoadedMessageNumber;
 
 }  // namespace tov::datatool

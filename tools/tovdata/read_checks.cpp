@@ -29,7 +29,7 @@ void readCheck1(const SourceFile& file, CheckTablesSource& checks, Problems& pro
     for (std::size_t k = 1; k < checks.check1.size(); ++k)
         if (checks.check1[k].code == checks.check1[k - 1].code)
             addFault(problems, file.name, checks.check1[k].place.line, 1, "code given twice");
-    if (static_cast<int>(checks.check1.size()) > (1 << checkTableProbeLimit) - 1)
+    if (static_cast<int>(checks.check1.size()) > reachableEntries(checkTableProbeLimit))
         addFault(problems, file.name, 0, 0, "more than 511 entries: the search cannot reach them all");
 }
 
@@ -84,7 +84,7 @@ void readCode00(const SourceFile& file, CheckTablesSource& checks, Problems& pro
             addFault(problems, file.name, entries[k].second, 1, "code given twice");
         checks.code00.push_back(entries[k].first);
     }
-    if (static_cast<int>(entries.size()) > (1 << checkTableProbeLimit) - 1)
+    if (static_cast<int>(entries.size()) > reachableEntries(checkTableProbeLimit))
         addFault(problems, file.name, 0, 0, "more than 511 entries: the search cannot reach them all");
 }
 

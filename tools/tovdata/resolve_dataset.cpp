@@ -47,7 +47,7 @@ void checkDescriptionField(const CompiledDataSet& data, int number, const Compil
                  "table " + tableNumber + " must have a code as wide as the source field (" +
                      std::to_string(codeLength) + ") and records of code + description (" +
                      std::to_string(codeLength + field.bracket.length) + ")");
-    if (table->records.size() > (1u << descriptionProbeLimit) - 1)
+    if (table->records.size() > static_cast<std::size_t>(reachableEntries(descriptionProbeLimit)))
         addFault(problems, at.file, at.line, 0, "table " + tableNumber + " has more than 8191 entries to search");
 }
 
