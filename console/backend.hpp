@@ -11,6 +11,7 @@ namespace tov::console {
 
 class Screen;
 class FileSystem;
+struct ScreenChanges;
 
 // The terminal went away or the program was told to stop (SIGHUP, SIGTERM, SIGINT).
 struct TerminalGone : std::runtime_error {
@@ -25,7 +26,10 @@ class Backend {
 public:
     virtual ~Backend() = default;
 
-    virtual void present(const Screen& screen) = 0;   // bring the terminal in line with the model
+    // Brings the terminal in line with `screen`, the console's copy of what it presents; `changes`
+    // names the cells that differ from the previous present. The copy stays as it is until the
+    // next present, so a backend may draw from it again at any time (after a resize, say).
+    virtual void present(const Screen& screen, const ScreenChanges& changes) = 0;
     virtual Key readKey() = 0;                        // the next DOS key, or "" at once when none
     virtual void sleepTick() = 0;                     // a short idle pause (10 to 50 ms)
     // A pause of `ticks` plain ticks (10 ms each), ended early by a key.

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "console/screen_changes.hpp"
+
 namespace tov::console {
 
 namespace {
@@ -40,9 +42,14 @@ Key Console::waitKey() {
     }
 }
 
+// Only the cells that differ from the last present are handed on; a present that changes
+// nothing costs the terminal nothing.
 void Console::present() {
-    backend_.present(screen_);
+    const ScreenChanges changes = changesBetween(presented_, screen_);
     presentedVersion_ = screen_.version();
+    if (!changes.any()) return;
+    presented_ = screen_;
+    backend_.present(presented_, changes);
     lastPresent_ = backend_.secondsOfDay();
 }
 

@@ -56,6 +56,7 @@ private:
     FileSystem files_;
     std::unique_ptr<Printer> printer_;
     std::mt19937 random_;
+    Screen presented_;   // what the backend was last handed: a blank screen before the first present
     std::uint64_t presentedVersion_ = ~std::uint64_t{0};
     double lastPresent_ = -1;
 };

@@ -39,7 +39,7 @@ public:
     int presents() const { return presents_; }
     long polls() const { return polls_; }
 
-    void present(const Screen&) override { ++presents_; }
+    void present(const Screen&, const ScreenChanges&) override { ++presents_; }
     Key readKey() override;
     void sleepTick() override { advance(tick_); }
     double secondsOfDay() override { return clock_; }

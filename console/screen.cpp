@@ -70,6 +70,11 @@ const Cell& Screen::cell(int row, int column) const {
     return cells_[indexOf(row, column)];
 }
 
+std::span<const Cell, kColumns> Screen::rowCells(int row) const {
+    if (row < 1 || row > kRows) throw std::out_of_range("screen row off the 80 x 25 screen");
+    return std::span<const Cell, kColumns>(&cells_[indexOf(row, 1)], kColumns);
+}
+
 std::string Screen::rowText(int row) const { return text(row, 1, kColumns); }
 
 std::string Screen::text(int row, int column, int length) const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,7 @@ public:
     void writeAt(int row, int column, std::string_view text) { locate(row, column); write(text); }
 
     const Cell& cell(int row, int column) const;
+    std::span<const Cell, kColumns> rowCells(int row) const;   // the 80 cells of a row (1 to 25)
     std::string rowText(int row) const;        // the 80 characters of a row
     std::string text(int row, int column, int length) const;
 

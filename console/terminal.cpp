@@ -7,7 +7,7 @@
 #include <term.h>
 #include <unistd.h>
 
-#include <array>
+#include <span>
 #include <cerrno>
 #include <clocale>
 #include <csignal>
@@ -21,6 +21,7 @@
 #include "console/key_decoder.hpp"
 #include "console/key_names.hpp"
 #include "console/screen.hpp"
+#include "console/screen_changes.hpp"
 #include "console/terminal_look.hpp"
 #include "console/terminal_signals.hpp"
 
@@ -79,9 +80,8 @@ struct TerminalBackend::Impl {
     KeyDecoder decoder;
     FileSystem* files = nullptr;
     ColourDepth depth = ColourDepth::Monochrome;
-    std::array<Cell, kRows * kColumns> shown{};   // what the terminal shows of the screen
-    int cursorRow = 1;
-    int cursorColumn = 1;
+    Screen blank;                   // what the terminal shows before the first present
+    const Screen* shown = &blank;   // the console's copy of the screen it last presented
     bool redrawAll = true;
     int quietTicks = 0;   // ticks since the screen last changed
 
@@ -97,35 +97,51 @@ struct TerminalBackend::Impl {
         struct winsize size {};
         if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
             resizeterm(size.ws_row, size.ws_col);
-        redrawAll = true;
         draw();
     }
 
+    // Everything again: at start, after a resize and after the enlarge notice.
     void draw() {
+        redrawAll = true;
+        drawChanges(nullptr);
+    }
+
+    // Hands curses the cells that changed (all of them when the terminal must be drawn anew);
+    // curses then sends what differs from what the terminal shows.
+    void drawChanges(const ScreenChanges* changes) {
         if (!fits()) {
             drawEnlargeNotice();
         } else {
-            if (redrawAll) erase();
-            drawCells();
-            drawStatusLine();
-            move(cursorRow - 1, cursorColumn - 1);
-            redrawAll = false;
+            if (redrawAll || !changes) {
+                erase();
+                for (int row = 1; row <= kRows; ++row) drawCells(row, {1, kColumns});
+                drawStatusLine();
+                redrawAll = false;
+            } else {
+                for (int row = 1; row <= kRows; ++row) drawCells(row, changes->row(row));
+            }
+            placeCursor();
         }
         refresh();
     }
 
-    void drawCells() {
-        for (int row = 1; row <= kRows; ++row)
-            for (int column = 1; column <= kColumns; ++column) drawCell(row, column);
+    void drawCells(int row, ColumnRange changed) {
+        if (changed.empty()) return;
+        const std::span<const Cell, kColumns> cells = shown->rowCells(row);
+        for (int column = changed.first; column <= changed.last; ++column)
+            drawCell(row, column, cells[static_cast<std::size_t>(column - 1)]);
     }
 
-    void drawCell(int row, int column) {
-        const Cell& cell = shown[static_cast<std::size_t>((row - 1) * kColumns + column - 1)];
+    void drawCell(int row, int column, const Cell& cell) {
         const TerminalLook look = lookOf(cell.colour, depth);
         const wchar_t text[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.character)), L'\0'};
         cchar_t character;
         setcchar(&character, text, look.attributes, look.pair, nullptr);
         mvadd_wch(row - 1, column - 1, &character);
+    }
+
+    void placeCursor() {
+        move(shown->cursorRow() - 1, shown->cursorColumn() - 1);
     }
 
     void drawStatusLine() {
@@ -167,7 +183,7 @@ struct TerminalBackend::Impl {
         if (!files) return;
         files->changeDiskette('A');
         drawStatusLine();
-        if (fits()) move(cursorRow - 1, cursorColumn - 1);
+        if (fits()) placeCursor();
         refresh();
     }
 };
@@ -191,7 +207,6 @@ TerminalBackend::TerminalBackend() : impl_(std::make_unique<Impl>()) {
     prepareColourPairs(impl_->depth);
     learnTerminalKeys(impl_->decoder);
     curs_set(1);
-    impl_->shown.fill(Cell{});
     impl_->draw();
 }
 
@@ -201,21 +216,10 @@ TerminalBackend::~TerminalBackend() {
     restoreDefaultSignals();
 }
 
-void TerminalBackend::present(const Screen& screen) {
-    bool changed = impl_->redrawAll || impl_->cursorRow != screen.cursorRow() || impl_->cursorColumn != screen.cursorColumn();
-    for (int row = 1; row <= kRows; ++row)
-        for (int column = 1; column <= kColumns; ++column) {
-            Cell& shown = impl_->shown[static_cast<std::size_t>((row - 1) * kColumns + column - 1)];
-            const Cell& cell = screen.cell(row, column);
-            if (shown == cell) continue;
-            shown = cell;
-            changed = true;
-        }
-    if (!changed) return;   // a loop that paints the same screen again costs the terminal nothing
+void TerminalBackend::present(const Screen& screen, const ScreenChanges& changes) {
+    impl_->shown = &screen;
     impl_->quietTicks = 0;
-    impl_->cursorRow = screen.cursorRow();
-    impl_->cursorColumn = screen.cursorColumn();
-    impl_->draw();
+    impl_->drawChanges(&changes);
 }
 
 Key TerminalBackend::readKey() {

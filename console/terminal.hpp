@@ -17,7 +17,7 @@ public:
     TerminalBackend();
     ~TerminalBackend() override;
 
-    void present(const Screen& screen) override;
+    void present(const Screen& screen, const ScreenChanges& changes) override;
     Key readKey() override;
     void sleepTick() override;
     void sleepTicks(int ticks) override;

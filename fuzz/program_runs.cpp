@@ -68,8 +68,8 @@ public:
         for (const ScriptItem& item : script) push(item);
     }
 
-    void present(const console::Screen& screen) override {
-        HeadlessBackend::present(screen);
+    void present(const console::Screen& screen, const console::ScreenChanges& changes) override {
+        HeadlessBackend::present(screen, changes);
         screen_ = &screen;
     }
 
