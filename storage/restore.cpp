@@ -2,7 +2,6 @@
 #include "engine/display.hpp"
 #include "engine/keyboard.hpp"
 #include "storage/answer_files.hpp"
-#include "storage/answer_keys.hpp"
 #include "storage/file_names.hpp"
 
 namespace tov {

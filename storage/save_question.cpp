@@ -4,7 +4,6 @@
 #include "engine/editing.hpp"
 #include "engine/keyboard.hpp"
 #include "storage/answer_files.hpp"
-#include "storage/answer_keys.hpp"
 #include "storage/file_names.hpp"
 
 namespace tov {

@@ -102,7 +102,7 @@ Step afterLastPage(Engine& e) {
         e.console.beep();
         clearTypingAndShowMessage(e, kQuestionAfterFailures);
         const console::Key key = readAnswerKey(e);
-        if (key == "N" || key == std::string(1, console::ascii::Escape)) return finishPass(e);
+        if (declines(key)) return finishPass(e);
     }
     e.check.checkErrorCount = 0;
     prepareScreenForPass(e);
