@@ -44,8 +44,10 @@ public:
     // with the keys are handed out here, oldest first.
     virtual void enableMouse() {}
     virtual std::optional<MouseClick> takeMouseClick() { return std::nullopt; }       // the video mode byte says 7
-    // The console hands over its drives: the terminal's diskette key and status line use them.
+    // The console hands over its drives, for a status line that shows them.
     virtual void attachDrives(FileSystem&) {}
+    // The diskette in a drive was changed.
+    virtual void drivesChanged() {}
 };
 
 }  // namespace tov::console

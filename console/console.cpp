@@ -21,16 +21,26 @@ Console::Console(Backend& backend, DriveConfig drives, std::unique_ptr<Printer> 
     backend_.attachDrives(files_);
 }
 
+Key Console::readKey() {
+    Key key = backend_.readKey();
+    while (isDisketteKey(key)) {
+        files_.changeDiskette('A');
+        backend_.drivesChanged();
+        key = backend_.readKey();
+    }
+    return key;
+}
+
 Key Console::pollKey() {
     if (screen_.version() != presentedVersion_) present();
-    Key key = backend_.readKey();
+    Key key = readKey();
     if (key.empty()) backend_.sleepTick();
     return key;
 }
 
 Key Console::pollKey(int ticks) {
     if (screen_.version() != presentedVersion_) present();
-    Key key = backend_.readKey();
+    Key key = readKey();
     if (key.empty()) backend_.sleepTicks(ticks);
     return key;
 }

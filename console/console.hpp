@@ -51,6 +51,9 @@ public:
     Printer& printer() { return *printer_; }
 
 private:
+    // The backend's next key; the diskette key changes the diskette in A: on the way.
+    Key readKey();
+
     Backend& backend_;
     Screen screen_;
     FileSystem files_;

@@ -51,12 +51,7 @@ Key HeadlessBackend::readKey() {
         return {};
     }
     if (const auto* hangUp = std::get_if<HangUp>(&item)) throw TerminalGone(hangUp->signal);
-    Key key = std::get<Key>(std::move(item));
-    if (files_ && isDisketteKey(key)) {   // as on the terminal, the diskette key never reaches the program
-        files_->changeDiskette('A');
-        return {};
-    }
-    return key;
+    return std::get<Key>(std::move(item));
 }
 
 }  // namespace tov::console

@@ -45,12 +45,9 @@ public:
     double secondsOfDay() override { return clock_; }
     void beep() override { ++beeps_; }
     bool monochromeAdapter() const override { return mono_; }
-    // The scripted diskette key (F12, Ctrl+F4) changes the diskette in drive A:.
-    void attachDrives(FileSystem& files) override { files_ = &files; }
 
 private:
     std::deque<ScriptItem> script_;
-    FileSystem* files_ = nullptr;
     double pauseLeft_ = 0;
     double clock_ = 12 * 3600;
     double tick_ = 0.01;

@@ -267,8 +267,4 @@ std::vector<Key> decodeKeys(std::string_view bytes) {
     }
 }
 
-bool isDisketteKey(const Key& key) {
-    return key == extendedKey(scan::F12) || key == extendedKey(scan::CtrlF4);
-}
-
 }  // namespace tov::console

@@ -45,7 +45,4 @@ private:
 // Every key in `bytes`, taken as if no more bytes were coming.
 std::vector<Key> decodeKeys(std::string_view bytes);
 
-// F12 and Ctrl+F4 change the diskette in drive A: and never reach the programs.
-bool isDisketteKey(const Key& key);
-
 }  // namespace tov::console

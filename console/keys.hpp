@@ -43,6 +43,11 @@ inline std::uint8_t characterCode(std::string_view key) {
     return key.size() == 1 ? static_cast<std::uint8_t>(key[0]) : 0;
 }
 
+// F12 and Ctrl+F4 change the diskette in drive A: and never reach the programs.
+inline bool isDisketteKey(std::string_view key) {
+    return key == extendedKey(scan::F12) || key == extendedKey(scan::CtrlF4);
+}
+
 // The DOS scan code of a letter key, for Alt+letter (Alt+A is 0 + 30, Alt+X is 0 + 45, ...).
 std::uint8_t letterScanCode(char letter);
 

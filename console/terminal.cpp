@@ -179,9 +179,8 @@ struct TerminalBackend::Impl {
         return decoder.next();
     }
 
-    void changeDiskette() {
+    void showDrives() {
         if (!files) return;
-        files->changeDiskette('A');
         drawStatusLine();
         if (fits()) placeCursor();
         refresh();
@@ -224,13 +223,9 @@ void TerminalBackend::present(const Screen& screen, const ScreenChanges& changes
 
 Key TerminalBackend::readKey() {
     impl_->checkSignals();
-    for (;;) {
-        if (!impl_->decoder.pending()) impl_->readInput(0);
-        const auto key = impl_->decodedKey();
-        if (!key) return {};
-        if (!isDisketteKey(*key)) return *key;
-        impl_->changeDiskette();
-    }
+    if (!impl_->decoder.pending()) impl_->readInput(0);
+    const auto key = impl_->decodedKey();
+    return key ? *key : Key{};
 }
 
 void TerminalBackend::sleepTick() {
@@ -272,5 +267,7 @@ void TerminalBackend::attachDrives(FileSystem& files) {
     impl_->files = &files;
     impl_->draw();
 }
+
+void TerminalBackend::drivesChanged() { impl_->showDrives(); }
 
 }  // namespace tov::console

@@ -27,8 +27,9 @@ public:
     void enableMouse() override;
     std::optional<MouseClick> takeMouseClick() override;
 
-    // The diskette key (F12, Ctrl+F4) changes diskettes here; the status line shows them.
+    // The status line below the screen shows the drives and their diskettes.
     void attachDrives(FileSystem& files) override;
+    void drivesChanged() override;
 
 private:
     struct Impl;
