@@ -89,49 +89,49 @@ int utf8Length(unsigned char lead) {
 }  // namespace
 
 // What the bytes at the front of the buffer amount to.
-struct KeyDecoder::Step {
+struct KeyDecoder::Decoding {
     enum Kind { Produce, Drop, Wait, Click } kind;
     std::size_t length = 0;
     Key key;
 
-    static Step produce(std::size_t length, Key key) { return {Produce, length, std::move(key)}; }
-    static Step drop(std::size_t length) { return {Drop, length, {}}; }
-    static Step wait() { return {Wait, 0, {}}; }
-    static Step click(std::size_t length, MouseClick at) { return {Click, length, {}, at}; }
+    static Decoding produce(std::size_t length, Key key) { return {Produce, length, std::move(key)}; }
+    static Decoding drop(std::size_t length) { return {Drop, length, {}}; }
+    static Decoding wait() { return {Wait, 0, {}}; }
+    static Decoding click(std::size_t length, MouseClick at) { return {Click, length, {}, at}; }
 
     MouseClick at{};
 };
 
 namespace {
 
-using Step = KeyDecoder::Step;
+using Decoding = KeyDecoder::Decoding;
 
 // ESC [ < button ; column ; row M (a press) or m (a release): the SGR mouse report.
-Step mouseReport(std::string_view bytes, std::size_t end) {
+Decoding mouseReport(std::string_view bytes, std::size_t end) {
     const std::vector<int> numbers = parameters(bytes.substr(3, end - 3));
     const bool press = bytes[end] == 'M';
     const bool leftButton = numbers.size() == 3 && numbers[0] == 0;
-    if (!press || !leftButton) return Step::drop(end + 1);
-    return Step::click(end + 1, MouseClick{numbers[2], numbers[1]});
+    if (!press || !leftButton) return Decoding::drop(end + 1);
+    return Decoding::click(end + 1, MouseClick{numbers[2], numbers[1]});
 }
 
-Step controlSequence(std::string_view bytes, bool expired) {
+Decoding controlSequence(std::string_view bytes, bool expired) {
     // ESC [ [ A..E: the Linux console's F1-F5.
     if (bytes.size() >= 3 && bytes[2] == '[') {
-        if (bytes.size() < 4) return expired ? Step::produce(1, characterKey(kEsc)) : Step::wait();
-        if (bytes[3] >= 'A' && bytes[3] <= 'E') return Step::produce(4, dosKey(functionKey(bytes[3] - 'A' + 1), {}));
-        return Step::drop(4);
+        if (bytes.size() < 4) return expired ? Decoding::produce(1, characterKey(kEsc)) : Decoding::wait();
+        if (bytes[3] >= 'A' && bytes[3] <= 'E') return Decoding::produce(4, dosKey(functionKey(bytes[3] - 'A' + 1), {}));
+        return Decoding::drop(4);
     }
     std::size_t end = 2;
     while (end < bytes.size() && end < kLongestSequence) {
         const auto c = static_cast<unsigned char>(bytes[end]);
         if (c == '$' && end > 2) break;             // rxvt: Shift with the key before it
         if (c >= 0x40 && c <= 0x7E) break;          // the final byte
-        if (c < 0x20 || c > 0x7E) return Step::drop(end);   // not a sequence after all
+        if (c < 0x20 || c > 0x7E) return Decoding::drop(end);   // not a sequence after all
         ++end;
     }
-    if (end == kLongestSequence) return Step::drop(end);
-    if (end == bytes.size()) return expired ? Step::produce(1, characterKey(kEsc)) : Step::wait();
+    if (end == kLongestSequence) return Decoding::drop(end);
+    if (end == bytes.size()) return expired ? Decoding::produce(1, characterKey(kEsc)) : Decoding::wait();
 
     const char final = bytes[end];
     if (bytes[2] == '<') return mouseReport(bytes, end);
@@ -140,66 +140,66 @@ Step controlSequence(std::string_view bytes, bool expired) {
     Modifiers modifiers = numbers.size() > 1 ? modifiersFromParameter(numbers[1]) : Modifiers{};
     if (final == '~' || final == '^' || final == '$' || final == '@') {
         const auto named = namedByNumber(numbers[0]);
-        if (!named) return Step::drop(length);
+        if (!named) return Decoding::drop(length);
         if (final == '^' || final == '@') modifiers.ctrl = true;
         if (final == '$' || final == '@' || named->shifted) modifiers.shift = true;
-        return Step::produce(length, dosKey(named->key, modifiers));
+        return Decoding::produce(length, dosKey(named->key, modifiers));
     }
     if (final >= 'a' && final <= 'd') {   // rxvt: Shift with an arrow
-        return Step::produce(length, dosKey(*namedByLetter(static_cast<char>(final - 'a' + 'A')), {true, false, false}));
+        return Decoding::produce(length, dosKey(*namedByLetter(static_cast<char>(final - 'a' + 'A')), {true, false, false}));
     }
-    if (const auto named = namedByLetter(final)) return Step::produce(length, dosKey(*named, modifiers));
-    return Step::drop(length);   // focus reports, mouse, paste brackets and the like
+    if (const auto named = namedByLetter(final)) return Decoding::produce(length, dosKey(*named, modifiers));
+    return Decoding::drop(length);   // focus reports, mouse, paste brackets and the like
 }
 
-Step singleShiftSequence(std::string_view bytes, bool expired) {
+Decoding singleShiftSequence(std::string_view bytes, bool expired) {
     if (bytes.size() < 3)
-        return expired ? Step::produce(2, altLetterKey('O')) : Step::wait();
+        return expired ? Decoding::produce(2, altLetterKey('O')) : Decoding::wait();
     std::size_t at = 2;
     Modifiers modifiers;
     if (isDigit(bytes[at])) {   // ESC O 5 P: an old xterm's Ctrl+F1
-        if (bytes.size() < 4) return expired ? Step::produce(2, altLetterKey('O')) : Step::wait();
+        if (bytes.size() < 4) return expired ? Decoding::produce(2, altLetterKey('O')) : Decoding::wait();
         modifiers = modifiersFromParameter(bytes[at] - '0');
         ++at;
     }
     const char final = bytes[at];
     if (final >= 'a' && final <= 'd')   // rxvt: Ctrl with an arrow
-        return Step::produce(at + 1, dosKey(*namedByLetter(static_cast<char>(final - 'a' + 'A')), {false, false, true}));
-    if (final == 'M') return Step::produce(at + 1, characterKey(ascii::Enter));   // keypad Enter
-    if (const auto named = namedByLetter(final)) return Step::produce(at + 1, dosKey(*named, modifiers));
-    return Step::drop(at + 1);
+        return Decoding::produce(at + 1, dosKey(*namedByLetter(static_cast<char>(final - 'a' + 'A')), {false, false, true}));
+    if (final == 'M') return Decoding::produce(at + 1, characterKey(ascii::Enter));   // keypad Enter
+    if (const auto named = namedByLetter(final)) return Decoding::produce(at + 1, dosKey(*named, modifiers));
+    return Decoding::drop(at + 1);
 }
 
-Step escapeSequence(std::string_view bytes, bool expired) {
-    if (bytes.size() == 1) return expired ? Step::produce(1, characterKey(kEsc)) : Step::wait();
+Decoding escapeSequence(std::string_view bytes, bool expired) {
+    if (bytes.size() == 1) return expired ? Decoding::produce(1, characterKey(kEsc)) : Decoding::wait();
     const char second = bytes[1];
     if (second == '[') return controlSequence(bytes, expired);
     if (second == 'O') return singleShiftSequence(bytes, expired);
-    if (isLetter(second)) return Step::produce(2, altLetterKey(second));   // Alt+letter
-    if (isDigit(second)) return Step::produce(2, extendedKey(altDigitScanCode(second)));
-    return Step::produce(1, characterKey(kEsc));   // Esc, and the next byte is a key of its own
+    if (isLetter(second)) return Decoding::produce(2, altLetterKey(second));   // Alt+letter
+    if (isDigit(second)) return Decoding::produce(2, extendedKey(altDigitScanCode(second)));
+    return Decoding::produce(1, characterKey(kEsc));   // Esc, and the next byte is a key of its own
 }
 
-Step utf8Character(std::string_view bytes, bool expired) {
+Decoding utf8Character(std::string_view bytes, bool expired) {
     const auto lead = static_cast<unsigned char>(bytes[0]);
     const int length = utf8Length(lead);
-    if (length == 0) return Step::drop(1);
-    if (bytes.size() < static_cast<std::size_t>(length)) return expired ? Step::drop(bytes.size()) : Step::wait();
+    if (length == 0) return Decoding::drop(1);
+    if (bytes.size() < static_cast<std::size_t>(length)) return expired ? Decoding::drop(bytes.size()) : Decoding::wait();
     char32_t codePoint = lead & (0x7F >> length);
     for (int i = 1; i < length; ++i) {
         const auto c = static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]);
-        if ((c & 0xC0) != 0x80) return Step::drop(static_cast<std::size_t>(i));
+        if ((c & 0xC0) != 0x80) return Decoding::drop(static_cast<std::size_t>(i));
         codePoint = (codePoint << 6) | (c & 0x3F);
     }
     const auto byte = unicodeToCp437(codePoint);
-    if (!byte) return Step::drop(static_cast<std::size_t>(length));   // CP437 has no such character
-    return Step::produce(static_cast<std::size_t>(length), characterKey(static_cast<char>(*byte)));
+    if (!byte) return Decoding::drop(static_cast<std::size_t>(length));   // CP437 has no such character
+    return Decoding::produce(static_cast<std::size_t>(length), characterKey(static_cast<char>(*byte)));
 }
 
-Step singleByte(unsigned char byte) {
-    if (byte == 0) return Step::produce(1, extendedKey(3));   // Ctrl+@, as the PC reports it
-    if (byte == 127) return Step::produce(1, characterKey(ascii::Backspace));
-    return Step::produce(1, characterKey(static_cast<char>(byte)));
+Decoding singleByte(unsigned char byte) {
+    if (byte == 0) return Decoding::produce(1, extendedKey(3));   // Ctrl+@, as the PC reports it
+    if (byte == 127) return Decoding::produce(1, characterKey(ascii::Backspace));
+    return Decoding::produce(1, characterKey(static_cast<char>(byte)));
 }
 
 }  // namespace
@@ -213,21 +213,21 @@ void KeyDecoder::feed(std::string_view bytes) {
     expired_ = false;
 }
 
-std::optional<KeyDecoder::Step> KeyDecoder::fromTable() const {
+std::optional<KeyDecoder::Decoding> KeyDecoder::fromTable() const {
     // The longest entry that the buffer begins with; wait while the buffer could still become one.
-    std::optional<Step> best;
+    std::optional<Decoding> best;
     for (auto it = table_.lower_bound(buffer_.substr(0, 1)); it != table_.end() && it->first[0] == buffer_[0]; ++it) {
         const std::string& sequence = it->first;
         if (buffer_.compare(0, sequence.size(), sequence) == 0) {
-            if (!best || sequence.size() > best->length) best = Step::produce(sequence.size(), it->second);
+            if (!best || sequence.size() > best->length) best = Decoding::produce(sequence.size(), it->second);
         } else if (!expired_ && sequence.size() > buffer_.size() && sequence.compare(0, buffer_.size(), buffer_) == 0) {
-            return Step::wait();
+            return Decoding::wait();
         }
     }
     return best;
 }
 
-KeyDecoder::Step KeyDecoder::decodeFront() const {
+KeyDecoder::Decoding KeyDecoder::decodeFront() const {
     const auto lead = static_cast<unsigned char>(buffer_[0]);
     if (lead == kEsc) {
         if (auto known = fromTable()) return *known;
@@ -239,11 +239,11 @@ KeyDecoder::Step KeyDecoder::decodeFront() const {
 
 std::optional<Key> KeyDecoder::next() {
     while (!buffer_.empty()) {
-        Step step = decodeFront();
-        if (step.kind == Step::Wait) return std::nullopt;
+        Decoding step = decodeFront();
+        if (step.kind == Decoding::Wait) return std::nullopt;
         buffer_.erase(0, step.length);
-        if (step.kind == Step::Click) clicks_.push_back(step.at);
-        if (step.kind == Step::Produce) return std::move(step.key);
+        if (step.kind == Decoding::Click) clicks_.push_back(step.at);
+        if (step.kind == Decoding::Produce) return std::move(step.key);
     }
     expired_ = false;
     return std::nullopt;

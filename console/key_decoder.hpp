@@ -30,11 +30,11 @@ public:
     // Mouse presses met among the keys (SGR mouse reports), oldest first.
     std::optional<MouseClick> takeClick();
 
-    struct Step;   // what the bytes at the front amount to
+    struct Decoding;   // what the bytes at the front amount to
 
 private:
-    Step decodeFront() const;
-    std::optional<Step> fromTable() const;
+    Decoding decodeFront() const;
+    std::optional<Decoding> fromTable() const;
 
     std::string buffer_;
     std::deque<MouseClick> clicks_;
