@@ -29,7 +29,9 @@ public:
     virtual InputEvent next() = 0;   // waits for the next event
 };
 
-// Events from the console's keyboard and from a mouse where the terminal reports one.
+// Events from the console's keyboard and from a mouse where the terminal reports one: the
+// console's clicks (1-based, as on the screen) become the toolkit's 0-based cells. A `mouse`
+// given here is asked instead of the console's.
 class ConsoleInput : public InputSource {
 public:
     using MousePoll = std::function<std::optional<MouseClick>()>;

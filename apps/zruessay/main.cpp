@@ -1,7 +1,6 @@
 // zruessay: the essay editor.
 #include <exception>
 #include <iostream>
-#include <optional>
 
 #include "console/console.hpp"
 #include "console/options.hpp"
@@ -16,11 +15,7 @@ int runEditor(const tov::console::Options& options) {
     tov::console::TerminalBackend terminal;
     tov::console::Console pc(terminal, options.drives, tov::console::makePrinter(options.printer));
     pc.enableMouse();
-    tov::forms::ConsoleInput input(pc, [&pc]() -> std::optional<tov::forms::MouseClick> {
-        const auto click = pc.takeMouseClick();
-        if (!click) return std::nullopt;
-        return tov::forms::MouseClick{click->row - 1, click->column - 1};
-    });
+    tov::forms::ConsoleInput input(pc);
     tov::forms::Application application(pc, input);
     tov::essay::EssayEditor editor(application, pc.files());
     try {
