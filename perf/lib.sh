@@ -18,7 +18,7 @@ command -v tmux >/dev/null || { echo "tmux is not installed" >&2; exit 2; }
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/tov-perf-XXXXXX")
 socket="tov-perf-$$-$RANDOM"
-tmux_() { tmux -u -L "$socket" -f /dev/null "$@"; }
+source "$perf_dir/../tests/tmux.sh"
 perf_cleanup() {
     tmux_ kill-server 2>/dev/null || true
     rm -rf "$scratch"

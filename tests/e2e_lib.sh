@@ -3,7 +3,7 @@
 # Before sourcing, set `socket` (the server's name), `pane` (the session name) and `e2e_name`
 # (what a failure names); the scripts may change `socket` later for a fresh server.
 
-tmux_() { tmux -u -L "$socket" -f /dev/null "$@"; }
+source "$(dirname "${BASH_SOURCE[0]}")/tmux.sh"
 
 fail() {
     echo "FAIL ($e2e_name): $*" >&2
@@ -28,3 +28,6 @@ eventually() {
 }
 shows() { screen | grep -qF -- "$1"; }
 hides() { ! screen | grep -qF -- "$1"; }
+# The same for a text that may run on from one row to the next.
+shows_across_rows() { screen | tr -d '\n' | grep -qF -- "$1"; }
+wait_for() { eventually "the pane never showed '$1'" shows_across_rows "$1"; }

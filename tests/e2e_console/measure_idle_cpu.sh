@@ -6,7 +6,7 @@ set -eu
 program=$1
 seconds=${2:-10}
 socket="tov-idle-$$-$RANDOM"
-tmux_() { tmux -u -L "$socket" -f /dev/null "$@"; }
+source "$(dirname "$0")/../tmux.sh"
 trap 'tmux_ kill-server 2>/dev/null' EXIT
 
 tmux_ new-session -d -s idle -x 80 -y 25 "env TERM=tmux-256color LANG=C.UTF-8 $program"

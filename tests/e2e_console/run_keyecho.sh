@@ -7,21 +7,10 @@ keyecho=$1
 command -v tmux >/dev/null || { echo "tmux is not installed"; exit 77; }
 
 socket="tov-keyecho-$$-$RANDOM"
-tmux_() { tmux -u -L "$socket" -f /dev/null "$@"; }
+pane=e2e
+e2e_name=keyecho
+source "$(dirname "$0")/../e2e_lib.sh"
 trap 'tmux_ kill-server 2>/dev/null' EXIT
-
-fail() { echo "FAIL: $*"; echo "--- pane:"; tmux_ capture-pane -p -t e2e; exit 1; }
-
-# Waits until the pane shows the text (a fixed string, which may run on to the next row),
-# for at most 10 seconds.
-wait_for() {
-    local text=$1
-    for _ in $(seq 1 200); do
-        tmux_ capture-pane -p -t e2e | tr -d "\n" | grep -qF -- "$text" && return 0
-        sleep 0.05
-    done
-    fail "the pane never showed '$text'"
-}
 
 tmux_ new-session -d -s e2e -x 80 -y 25 "env -i PATH=/usr/bin:/bin HOME=/tmp TERM=tmux-256color LANG=C.UTF-8 PS1='$ ' bash --norc --noprofile"
 tmux_ set-option -s escape-time 0

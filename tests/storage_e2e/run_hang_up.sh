@@ -12,29 +12,12 @@ command -v tmux >/dev/null || { echo "tmux is not installed"; exit 77; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tov-e2e-storage-XXXXXX")
 socket="tov-storage-$$-$RANDOM"
-tmux_() { tmux -u -L "$socket" -f /dev/null "$@"; }
+pane=e2e
+e2e_name=hang-up
+source "$(dirname "$0")/../e2e_lib.sh"
 trap 'tmux_ kill-server 2>/dev/null; rm -rf "$work"' EXIT
 
-fail() { echo "FAIL: $*"; echo "--- pane:"; tmux_ capture-pane -p -t e2e 2>/dev/null; exit 1; }
-
-# Waits until the pane shows the text, for at most 10 seconds.
-wait_for() {
-    local text=$1
-    for _ in $(seq 1 200); do
-        tmux_ capture-pane -p -t e2e | tr -d "\n" | grep -qF -- "$text" && return 0
-        sleep 0.05
-    done
-    fail "the pane never showed '$text'"
-}
-
-# Waits until the file exists, for at most 10 seconds.
-wait_for_file() {
-    for _ in $(seq 1 200); do
-        [[ -f $1 ]] && return 0
-        sleep 0.05
-    done
-    fail "no file $1"
-}
+wait_for_file() { eventually "no file $1" test -f "$1"; }
 
 cp -r "$sample" "$work/program"
 mkdir -p "$work/drive-a"
