@@ -21,6 +21,12 @@ std::optional<std::string> valueOf(std::string_view name, std::string_view word,
     return std::nullopt;
 }
 
+void setPaper(const std::string& name, Options& options) {
+    if (name == "letter") options.paper = PaperSize::Letter;
+    else if (name == "a4") options.paper = PaperSize::A4;
+    else if (!options.error) options.error = "option --paper takes letter or a4, not '" + name + "'";
+}
+
 }  // namespace
 
 Options parseOptions(int argc, const char* const* argv) {
@@ -44,6 +50,8 @@ Options parseOptions(int argc, const char* const* argv) {
             options.drives.disketteB.emplace_back(*b);
         } else if (auto printer = valueOf("--printer", word, next, options)) {
             options.printer = *printer;
+        } else if (auto paper = valueOf("--paper", word, next, options)) {
+            setPaper(*paper, options);
         } else {
             options.error = "unknown option " + std::string(word);
         }
@@ -58,6 +66,8 @@ std::string usageText(const std::string& program) {
            "  --drive-b DIR     a diskette for drive B: (repeatable); without it B: is empty\n"
            "  --printer FILE    append printed output to FILE (default LPT1.PRN)\n"
            "  --printer '|CMD'  pipe each print job to the command CMD (for example lp)\n"
+           "  --printer F.pdf   print on PDF pages in F.pdf, written anew after every job\n"
+           "  --paper SIZE      the PDF's paper: letter (the default) or a4\n"
            "  --help            show this text\n"
            "  --version         show the version\n"
            "  MONO              use the monochrome colours\n";

@@ -5,14 +5,17 @@
 #include <vector>
 
 #include "console/files.hpp"
+#include "console/paper.hpp"
 
 namespace tov::console {
 
 // The command line both programs share: --drive-a DIR and --drive-b DIR (each repeatable),
-// --printer FILE or '|COMMAND', --help, --version; every other word is kept as it stands.
+// --printer FILE or '|COMMAND', --paper letter|a4 (for a PDF printer), --help, --version; every
+// other word is kept as it stands.
 struct Options {
     DriveConfig drives;
     std::string printer = "LPT1.PRN";
+    PaperSize paper = PaperSize::Letter;
     bool help = false;
     bool version = false;
     std::vector<std::string> words;   // what is not an option (the monochrome switch lives here)

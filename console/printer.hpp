@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/paper.hpp"
+
 namespace tov::console {
 
 // The printer on the first parallel port. Failures are the DOS printer errors
@@ -26,8 +28,9 @@ private:
     int faultsLeft_ = 0;
 };
 
-// "--printer FILE" appends to FILE; "--printer '|COMMAND'" pipes every job to COMMAND.
-std::unique_ptr<Printer> makePrinter(std::string_view target);
+// "--printer FILE" appends to FILE; "--printer '|COMMAND'" pipes every job to COMMAND;
+// "--printer FILE.pdf" (any case of .pdf) lays every job out on sheets of `paper` in FILE.pdf.
+std::unique_ptr<Printer> makePrinter(std::string_view target, PaperSize paper = PaperSize::Letter);
 
 // The headless printer: keeps every byte.
 class CapturePrinter : public Printer {

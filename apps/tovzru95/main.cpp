@@ -22,7 +22,7 @@ struct Outcome {
 // The terminal is restored when this returns, so a fault is reported on a normal screen.
 Outcome runOnTerminal(const tov::console::Options& options) {
     tov::console::TerminalBackend terminal;
-    tov::console::Console pc(terminal, options.drives, tov::console::makePrinter(options.printer));
+    tov::console::Console pc(terminal, options.drives, tov::console::makePrinter(options.printer, options.paper));
     try {
         return {tov::runApplication(pc, options.words), std::nullopt};
     } catch (const tov::DataSetError& fault) {

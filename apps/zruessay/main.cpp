@@ -13,7 +13,7 @@ namespace {
 
 int runEditor(const tov::console::Options& options) {
     tov::console::TerminalBackend terminal;
-    tov::console::Console pc(terminal, options.drives, tov::console::makePrinter(options.printer));
+    tov::console::Console pc(terminal, options.drives, tov::console::makePrinter(options.printer, options.paper));
     pc.enableMouse();
     tov::forms::ConsoleInput input(pc);
     tov::forms::Application application(pc, input);

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "console/dos_error.hpp"
 #include "console/files.hpp"
 
 namespace tov::console::testing_support {
