@@ -31,11 +31,8 @@ public:
     // next present, so a backend may draw from it again at any time (after a resize, say).
     virtual void present(const Screen& screen, const ScreenChanges& changes) = 0;
     virtual Key readKey() = 0;                        // the next DOS key, or "" at once when none
-    virtual void sleepTick() = 0;                     // a short idle pause (10 to 50 ms)
-    // A pause of `ticks` plain ticks (10 ms each), ended early by a key.
-    virtual void sleepTicks(int ticks) {
-        for (int tick = 0; tick < ticks; ++tick) sleepTick();
-    }
+    // Sleeps until a key is waiting or `seconds` have passed (infinity: until a key).
+    virtual void waitForKey(double seconds) = 0;
     virtual double secondsOfDay() = 0;                // hours * 3600 + minutes * 60 + seconds
     virtual void beep() = 0;
     virtual bool monochromeAdapter() const = 0;

@@ -31,25 +31,24 @@ Key Console::readKey() {
     return key;
 }
 
-Key Console::pollKey() {
+Key Console::pollKey(double seconds) {
+    Key key = held_.empty() ? readKey() : std::exchange(held_, {});
+    if (!key.empty()) return key;
     if (screen_.version() != presentedVersion_) present();
-    Key key = readKey();
-    if (key.empty()) backend_.sleepTick();
-    return key;
-}
-
-Key Console::pollKey(int ticks) {
-    if (screen_.version() != presentedVersion_) present();
-    Key key = readKey();
-    if (key.empty()) backend_.sleepTicks(ticks);
-    return key;
+    backend_.waitForKey(seconds);
+    return {};
 }
 
 Key Console::waitKey() {
     for (;;) {
-        Key key = pollKey();
+        Key key = pollKey(kForever);
         if (!key.empty()) return key;
     }
+}
+
+bool Console::keyWaiting() {
+    if (held_.empty()) held_ = readKey();
+    return !held_.empty();
 }
 
 // Only the cells that differ from the last present are handed on; a present that changes

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <random>
 #include <string>
@@ -15,6 +16,8 @@ namespace tov::console {
 
 // The PC as the programs see it: screen, keyboard, clock, random source, bell, drives
 // and printer. The programs never touch the terminal or the operating system otherwise.
+inline constexpr double kForever = std::numeric_limits<double>::infinity();
+
 class Console {
 public:
     Console(Backend& backend, DriveConfig drives, std::unique_ptr<Printer> printer,
@@ -23,14 +26,16 @@ public:
     Screen& screen() { return screen_; }
     const Screen& screen() const { return screen_; }
 
-    // Read a key without waiting. The screen goes to the terminal first; a poll that finds
-    // no key sleeps one short tick, so a polling loop never spins.
-    Key pollKey();
-    // The same, but a poll that finds no key sleeps `ticks` ticks (a key still ends the sleep):
-    // for animations that are paced by their polls and should not run at the full tick rate.
-    Key pollKey(int ticks);
+    // Reads a key without waiting. Keys already typed are handed out before anything is
+    // presented, so a burst of keys (a paste) reaches the terminal as one update. When no key
+    // is waiting, the screen goes to the terminal and the console sleeps until a key comes or
+    // `seconds` have passed (kForever: no limit); then it returns "" and the next poll reads the key.
+    Key pollKey(double seconds);
+    Key pollKey(int) = delete;   // seconds, not ticks
     // Poll until a key arrives.
     Key waitKey();
+    // Whether a key is typed and not read yet; it stays for the next poll.
+    bool keyWaiting();
     // A line typed with echo at the cursor, ended by Enter (Backspace edits), as the classic
     // line input does. Returned without the Enter.
     std::string readLine(std::size_t maxLength = 79);
@@ -59,6 +64,7 @@ private:
     FileSystem files_;
     std::unique_ptr<Printer> printer_;
     std::mt19937 random_;
+    Key held_;           // a key read by keyWaiting() and not handed out yet
     Screen presented_;   // what the backend was last handed: a blank screen before the first present
     std::uint64_t presentedVersion_ = ~std::uint64_t{0};
     double lastPresent_ = -1;

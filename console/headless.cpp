@@ -39,6 +39,12 @@ void HeadlessBackend::advance(double seconds) {
     pauseLeft_ -= seconds;
 }
 
+void HeadlessBackend::waitForKey(double seconds) {
+    const double ticksAllowed = std::ceil(seconds / tick_ - kTimeEpsilon);
+    const double ticksToKey = std::ceil(pauseLeft_ / tick_ - kTimeEpsilon);
+    advance(std::max(1.0, std::min(ticksAllowed, ticksToKey)) * tick_);
+}
+
 Key HeadlessBackend::readKey() {
     ++polls_;
     if (pauseLeft_ > kTimeEpsilon) return {};

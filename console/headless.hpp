@@ -41,7 +41,8 @@ public:
 
     void present(const Screen&, const ScreenChanges&) override { ++presents_; }
     Key readKey() override;
-    void sleepTick() override { advance(tick_); }
+    // The clock moves on in whole ticks until the pause ends or the time is up, at least a tick.
+    void waitForKey(double seconds) override;
     double secondsOfDay() override { return clock_; }
     void beep() override { ++beeps_; }
     bool monochromeAdapter() const override { return mono_; }

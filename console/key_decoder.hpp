@@ -29,6 +29,7 @@ public:
     void timeOut() { expired_ = true; }
     // Mouse presses met among the keys (SGR mouse reports), oldest first.
     std::optional<MouseClick> takeClick();
+    bool clickWaiting() const { return !clicks_.empty(); }
 
     struct Decoding;   // what the bytes at the front amount to
 

@@ -9,6 +9,7 @@
 
 #include <span>
 #include <cerrno>
+#include <cmath>
 #include <clocale>
 #include <csignal>
 #include <cstring>
@@ -30,11 +31,7 @@ namespace tov::console {
 namespace {
 
 constexpr int kInput = STDIN_FILENO;
-constexpr int kTickMilliseconds = 10;
-// A screen that stayed the same for kQuietTicks ticks lets the machine sleep longer: a key still
-// ends the tick at once, and what animates (the intro's stars) changes the screen every tick.
-constexpr int kQuietTicks = 20;
-constexpr int kQuietTickMilliseconds = 50;
+constexpr double kLongestSleep = 1e9;  // seconds; a longer wait is a wait for the next key
 constexpr int kEscapeMilliseconds = 25;   // a lone Esc is told from a sequence in this time
 constexpr const char* kDisketteHint = "   F12: change the diskette in A:";
 
@@ -83,7 +80,6 @@ struct TerminalBackend::Impl {
     Screen blank;                   // what the terminal shows before the first present
     const Screen* shown = &blank;   // the console's copy of the screen it last presented
     bool redrawAll = true;
-    int quietTicks = 0;   // ticks since the screen last changed
 
     bool fits() const { return LINES >= kRows && COLS >= kColumns; }
     bool hasStatusRow() const { return LINES > kRows; }
@@ -172,6 +168,22 @@ struct TerminalBackend::Impl {
         return got > 0;
     }
 
+    // Blocks in ppoll() until the keyboard has bytes, a signal comes, or `seconds` have passed.
+    void sleepUntilInput(double seconds) {
+        const TerminalSignalsHeld held;
+        checkSignals();   // one that came just before the signals were held
+        struct pollfd input {kInput, POLLIN, 0};
+        struct timespec timeout {};
+        const bool limited = seconds < kLongestSleep;
+        if (limited && seconds > 0) {
+            // A millisecond late rather than early: the wake-up then finds its deadline passed.
+            const auto milliseconds = static_cast<long long>(std::ceil(seconds * 1000)) + 1;
+            timeout.tv_sec = static_cast<time_t>(milliseconds / 1000);
+            timeout.tv_nsec = static_cast<long>(milliseconds % 1000) * 1000000;
+        }
+        ppoll(&input, 1, limited ? &timeout : nullptr, &held.open);
+    }
+
     std::optional<Key> decodedKey() {
         if (auto key = decoder.next()) return key;
         if (!decoder.pending()) return std::nullopt;
@@ -217,7 +229,6 @@ TerminalBackend::~TerminalBackend() {
 
 void TerminalBackend::present(const Screen& screen, const ScreenChanges& changes) {
     impl_->shown = &screen;
-    impl_->quietTicks = 0;
     impl_->drawChanges(&changes);
 }
 
@@ -228,19 +239,10 @@ Key TerminalBackend::readKey() {
     return key ? *key : Key{};
 }
 
-void TerminalBackend::sleepTick() {
+void TerminalBackend::waitForKey(double seconds) {
     impl_->checkSignals();
-    struct pollfd input {kInput, POLLIN, 0};
-    const bool quiet = impl_->quietTicks >= kQuietTicks;
-    if (!quiet) ++impl_->quietTicks;
-    poll(&input, 1, quiet ? kQuietTickMilliseconds : kTickMilliseconds);   // a key ends the tick early
-    impl_->checkSignals();
-}
-
-void TerminalBackend::sleepTicks(int ticks) {
-    impl_->checkSignals();
-    struct pollfd input {kInput, POLLIN, 0};
-    poll(&input, 1, ticks * kTickMilliseconds);   // one wake-up for the whole pause
+    // A click read with the keys is handed out at once; it does not wait for more input.
+    if (!impl_->decoder.clickWaiting()) impl_->sleepUntilInput(seconds);
     impl_->checkSignals();
 }
 

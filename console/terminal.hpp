@@ -10,7 +10,7 @@ class FileSystem;
 
 // The terminal backend on ncursesw: raw mode, keys decoded to DOS keys, CP437 drawn as
 // Unicode, DOS colours mapped to the terminal's. Restores the terminal on every exit.
-// SIGTERM, SIGHUP and SIGINT make the next readKey() or sleepTick() raise TerminalGone,
+// SIGTERM, SIGHUP and SIGINT make the next readKey() or waitForKey() raise TerminalGone,
 // so that the program can keep what was typed before it exits.
 class TerminalBackend : public Backend {
 public:
@@ -19,8 +19,7 @@ public:
 
     void present(const Screen& screen, const ScreenChanges& changes) override;
     Key readKey() override;
-    void sleepTick() override;
-    void sleepTicks(int ticks) override;
+    void waitForKey(double seconds) override;
     double secondsOfDay() override;
     void beep() override;
     bool monochromeAdapter() const override;

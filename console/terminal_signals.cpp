@@ -1,6 +1,7 @@
 #include "console/terminal_signals.hpp"
 
 #include <curses.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -55,6 +56,16 @@ bool takeWindowChanged() {
     windowChanged = 0;
     return changed;
 }
+
+TerminalSignalsHeld::TerminalSignalsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (int signal : kStopSignals) sigaddset(&held, signal);
+    sigaddset(&held, SIGWINCH);
+    pthread_sigmask(SIG_BLOCK, &held, &open);
+}
+
+TerminalSignalsHeld::~TerminalSignalsHeld() { pthread_sigmask(SIG_SETMASK, &open, nullptr); }
 
 void restoreTerminal() noexcept {
     static constexpr char kMouseOff[] = "\x1b[?1006l\x1b[?1000l";

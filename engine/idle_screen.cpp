@@ -9,11 +9,11 @@ namespace {
 
 constexpr double kSecondsPerDay = 86400;
 
-// The clock has moved on at least one second past `start`, across midnight too.
-bool secondHasPassed(double now, double start) {
+// Seconds until the clock has moved on one second past `start`, across midnight too.
+double restOfTheSecond(double now, double start) {
     double elapsed = now - start;
     if (elapsed < 0) elapsed += kSecondsPerDay;
-    return elapsed >= 1;
+    return 1 - elapsed;
 }
 
 void moveMark(Engine& e) {
@@ -34,10 +34,12 @@ Step idleScreen(Engine& e) {
     e.idleMarkColumn = 38;
     for (;;) {
         const double start = e.console.secondsOfDay();
-        if (!e.console.pollKey().empty()) return Step::EnterPageFromSkipTest;
+        if (!e.console.pollKey(0.0).empty()) return Step::EnterPageFromSkipTest;
         moveMark(e);
-        while (!secondHasPassed(e.console.secondsOfDay(), start)) {
-            if (!e.console.pollKey().empty()) return Step::EnterPageFromSkipTest;
+        for (;;) {
+            const double rest = restOfTheSecond(e.console.secondsOfDay(), start);
+            if (rest <= 0) break;
+            if (!e.console.pollKey(rest).empty()) return Step::EnterPageFromSkipTest;
         }
     }
 }

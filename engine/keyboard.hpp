@@ -1,11 +1,18 @@
 #pragma once
 
+#include <optional>
+
 #include "console/keys.hpp"
 #include "engine/engine.hpp"
 
 namespace tov {
 
 Step idleScreen(Engine& e);
+
+// One poll of a loop that waits for keys while the idle time runs: nothing once the applicant
+// has been away longer than idleLimit; otherwise the key, or "" after sleeping until a key
+// came or the idle time ran out.
+std::optional<console::Key> pollKeyBeforeIdle(Engine& e);
 
 // Counts a key the applicant pressed (the gates that wait for a key look at the count).
 void noteKey(Engine& e);

@@ -21,7 +21,8 @@ void Application::run(Window& window) {
     Painter(screen()).fill({0, 0, console::kRows, console::kColumns}, kDesktop);
     window.load();
     while (!window.unloaded()) {
-        repaint();
+        // Events already there are all handled first: a paste is painted once, not per key.
+        if (!input_.eventWaiting()) repaint();
         window.handle(input_.next());
     }
     shown_ = outer;

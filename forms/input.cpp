@@ -1,5 +1,7 @@
 #include "forms/input.hpp"
 
+#include <utility>
+
 #include "console/console.hpp"
 
 namespace tov::forms {
@@ -19,13 +21,21 @@ ConsoleInput::MousePoll clicksOf(console::Console& console) {
 ConsoleInput::ConsoleInput(console::Console& console, MousePoll mouse)
     : console_(console), mouse_(mouse ? std::move(mouse) : clicksOf(console)) {}
 
-// pollKey sleeps a tick when it finds nothing, so this loop never spins.
+// pollKey sleeps until input comes when it finds no key, so this loop never spins.
 InputEvent ConsoleInput::next() {
+    if (held_) return *std::exchange(held_, std::nullopt);
     for (;;) {
         if (auto click = mouse_()) return *click;
-        console::Key key = console_.pollKey();
+        console::Key key = console_.pollKey(console::kForever);
         if (!key.empty()) return key;
     }
+}
+
+bool ConsoleInput::eventWaiting() {
+    if (held_) return true;
+    held_ = mouse_();
+    if (!held_ && console_.keyWaiting()) held_ = console_.pollKey(0.0);
+    return held_.has_value();
 }
 
 }  // namespace tov::forms

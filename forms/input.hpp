@@ -27,6 +27,8 @@ class InputSource {
 public:
     virtual ~InputSource() = default;
     virtual InputEvent next() = 0;   // waits for the next event
+    // An event is already there (the toolkit then handles it before it paints the window again).
+    virtual bool eventWaiting() { return false; }
 };
 
 // Events from the console's keyboard and from a mouse where the terminal reports one: the
@@ -38,10 +40,13 @@ public:
 
     explicit ConsoleInput(console::Console& console, MousePoll mouse = {});
     InputEvent next() override;
+    bool eventWaiting() override;
 
 private:
     console::Console& console_;
     MousePoll mouse_;
+    std::optional<InputEvent> held_;   // looked at by eventWaiting(), handed out next
+
 };
 
 }  // namespace tov::forms

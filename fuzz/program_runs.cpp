@@ -68,10 +68,8 @@ public:
         for (const ScriptItem& item : script) push(item);
     }
 
-    void present(const console::Screen& screen, const console::ScreenChanges& changes) override {
-        HeadlessBackend::present(screen, changes);
-        screen_ = &screen;
-    }
+    // The screen the program writes: what stands on it before a key is folded into the digest.
+    void watch(const console::Screen& screen) { screen_ = &screen; }
 
     console::Key readKey() override {
         for (;;) {
@@ -176,6 +174,7 @@ RunResult runEngine(SampleWorkspace& workspace, const KeyScript& script, const E
     RunBackend keyboard(script, options, result.screenDigest);
     console::Console pc(keyboard, drivesOf(workspace), std::make_unique<CountingPrinter>(result, options.digestScreens),
                         1995);
+    keyboard.watch(pc.screen());
     for (;;) {
         const long before = keyboard.taken();
         try {

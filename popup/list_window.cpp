@@ -43,7 +43,7 @@ ListOutcome runListWindow(Engine& e, const ListWindow& window, const ListLineSou
     for (;;) {
         drawLines(e, window.geometry, position, lineText);
         const console::Key key =
-            window.keyWait == KeyWait::UntilKey ? e.console.waitKey() : e.console.pollKey();
+            window.keyWait == KeyWait::UntilKey ? e.console.waitKey() : e.console.pollKey(console::kForever);
         const ListEnding ending = applyListKey(position, key, window.jumps, window.shape);
         if (ending != ListEnding::None) {
             setColour(e, normalColour);

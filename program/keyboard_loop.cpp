@@ -21,8 +21,9 @@ bool isIgnoredExtendedKey(const console::Key& key) {
 
 Step keyboardLoop(Engine& e) {
     for (;;) {
-        if (e.console.secondsOfDay() - e.lastKeyTime > e.idleLimit) return Step::IdleScreen;
-        console::Key key = e.console.pollKey();
+        const std::optional<console::Key> polled = pollKeyBeforeIdle(e);
+        if (!polled) return Step::IdleScreen;
+        const console::Key& key = *polled;
         if (key.empty()) continue;
         e.lastKeyTime = e.console.secondsOfDay();
         noteKey(e);

@@ -1,6 +1,7 @@
 #include "viewers/help_viewer.hpp"
 
 #include "engine/field_definition.hpp"
+#include "engine/keyboard.hpp"
 #include "engine/page_model.hpp"
 #include "viewers/help_keys.hpp"
 #include "viewers/help_visit.hpp"
@@ -14,13 +15,12 @@ constexpr int kLastTextRow = 23;
 
 enum class WaitEnd { Key, Idle };
 
-bool idleTimeIsUp(Engine& e) { return e.console.secondsOfDay() - e.lastKeyTime > e.idleLimit; }
-
 // Polls until a key ends the wait, or until the idle time is up.
 WaitEnd waitForHelpKeys(Engine& e, HelpVisit& visit) {
     for (;;) {
-        if (idleTimeIsUp(e)) return WaitEnd::Idle;
-        console::Key key = e.console.pollKey();
+        const std::optional<console::Key> polled = pollKeyBeforeIdle(e);
+        if (!polled) return WaitEnd::Idle;
+        const console::Key& key = *polled;
         if (key.empty()) continue;
         e.keyPressed = key;
         e.lastKeyTime = e.console.secondsOfDay();

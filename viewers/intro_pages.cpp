@@ -55,12 +55,16 @@ void writeTypedCharacter(Engine& e, const std::string& line, int row, int i) {
     print(e, line.substr(static_cast<std::size_t>(i - 1), 1));
 }
 
+// The pace of the intro is that of its keyboard polls: a poll that finds no key sleeps this long.
+// Typing then shows about a hundred characters a second.
+constexpr double kPollSeconds = 0.01;
+
 // One poll per character, each character but the first written twice: the pace is that of
 // the keyboard polls. Returns the key that stopped the typing, or none.
 console::Key typeLine(Engine& e, const std::string& line, int row) {
     const int length = static_cast<int>(line.size());
     for (int j = 1; j == 1 || j <= length; ++j) {
-        const console::Key key = e.console.pollKey();
+        const console::Key key = e.console.pollKey(kPollSeconds);
         if (!key.empty()) return key;
         for (int m = 0; m <= 1; ++m) {
             writeTypedCharacter(e, line, row, j + m);
@@ -71,7 +75,7 @@ console::Key typeLine(Engine& e, const std::string& line, int row) {
 }
 
 console::Key printWholeLine(Engine& e, const std::string& line, int row) {
-    const console::Key key = e.console.pollKey();
+    const console::Key key = e.console.pollKey(kPollSeconds);
     if (!key.empty()) return key;
     setColour(e, normalColour);
     locate(e, row, kPrintedColumn);
@@ -88,14 +92,14 @@ void writePromptText(Engine& e, int row, int column, std::string_view text) {
 
 void clearNoticeArea(Engine& e) { writePromptText(e, kPromptRow, kNoticeColumn, std::string(kNoticeWidth, ' ')); }
 
-// At the prompt the stars climb ten rows a second: one step every ten polling ticks, so that
+// At the prompt the stars climb ten rows a second: one step every tenth of a second, so that
 // the animation stays visible without costing the machine more than it must.
-constexpr int kPromptTicksPerStep = 10;
+constexpr double kPromptStepSeconds = 0.1;
 
 console::Key waitAnimating(Engine& e) {
     for (;;) {
         edgeAnimationStep(e);
-        console::Key key = e.console.pollKey(kPromptTicksPerStep);
+        console::Key key = e.console.pollKey(kPromptStepSeconds);
         if (!key.empty()) return key;
     }
 }

@@ -18,23 +18,45 @@ protected:
 TEST_F(HeadlessConsole, PollPresentsChangesOnceAndSleepsWhenIdle) {
     backend.pause(0.05);
     pc.screen().write("x");
-    EXPECT_EQ(pc.pollKey(), "");
+    EXPECT_EQ(pc.pollKey(0.01), "");
     EXPECT_EQ(backend.presents(), 1);
-    EXPECT_EQ(pc.pollKey(), "");
+    EXPECT_EQ(pc.pollKey(0.01), "");
     EXPECT_EQ(backend.presents(), 1);   // nothing changed: nothing sent
     EXPECT_NEAR(pc.secondsOfDay(), 12 * 3600 + 0.02, 1e-9);
 }
 
-TEST_F(HeadlessConsole, APacedPollSleepsItsTicksOnlyWhenThereIsNoKey) {
+TEST_F(HeadlessConsole, APollSleepsUntilAKeyComesOrItsTimeIsUp) {
     backend.setSecondsOfDay(100);
     backend.pause(1);
     backend.type("a");
-    EXPECT_EQ(pc.pollKey(10), "");
+    EXPECT_EQ(pc.pollKey(0.1), "");
     EXPECT_NEAR(pc.secondsOfDay(), 100.1, 1e-9);
-    backend.setSecondsOfDay(200);
-    backend.advance(5);   // the pause is over: the key is waiting
-    EXPECT_EQ(pc.pollKey(10), "a");
-    EXPECT_NEAR(pc.secondsOfDay(), 205, 1e-9);
+    EXPECT_EQ(pc.pollKey(kForever), "");   // the rest of the pause in one sleep
+    EXPECT_NEAR(pc.secondsOfDay(), 101, 1e-9);
+    EXPECT_EQ(backend.polls(), 2);
+    EXPECT_EQ(pc.pollKey(10.0), "a");
+    EXPECT_NEAR(pc.secondsOfDay(), 101, 1e-9);   // a key waiting: no sleep
+}
+
+TEST_F(HeadlessConsole, KeysTypedAheadAreHandedOutBeforeTheScreenIsPresented) {
+    backend.type("ab");
+    backend.pause(0.5);
+    pc.screen().write("x");
+    EXPECT_EQ(pc.pollKey(1.0), "a");
+    pc.screen().write("y");
+    EXPECT_EQ(pc.pollKey(1.0), "b");
+    EXPECT_EQ(backend.presents(), 0);
+    EXPECT_EQ(pc.pollKey(1.0), "");   // nothing waiting: now the screen goes out, once
+    EXPECT_EQ(backend.presents(), 1);
+}
+
+TEST_F(HeadlessConsole, KeyWaitingKeepsTheKeyForTheNextPoll) {
+    backend.type("k");
+    EXPECT_TRUE(pc.keyWaiting());
+    EXPECT_TRUE(pc.keyWaiting());
+    EXPECT_EQ(pc.waitKey(), "k");
+    backend.pause(1);
+    EXPECT_FALSE(pc.keyWaiting());
 }
 
 TEST_F(HeadlessConsole, WaitKeyLetsThePauseRunOnTheClock) {

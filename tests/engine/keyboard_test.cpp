@@ -66,6 +66,20 @@ TEST_F(EngineScenario, IdleScreenAfterTheLimitAndAnyKeyReturns) {
     EXPECT_EQ(e().editLine, "") << "the key that ends the idle screen is not typed";
 }
 
+// A waiting program sleeps until its next deadline: the idle screen's time, then each move of
+// the mark once a second. It does not wake to look at the clock in between.
+TEST_F(EngineScenario, WaitingSleepsUntilTheIdleScreenAndThenASecondAtATime) {
+    run();
+    const long pollsBefore = h.keys().polls();
+    const double start = e().console.secondsOfDay();
+    h.pause(190);
+    run();
+    EXPECT_TRUE(h.screenShows("TOV")) << h.screenDump();
+    EXPECT_NEAR(e().console.secondsOfDay() - start, 190, 0.05);
+    // Three to reach the idle screen, then about three a second while the mark moves.
+    EXPECT_LT(h.keys().polls() - pollsBefore, 50);
+}
+
 TEST_F(EngineScenario, NoIdleScreenBeforeTheLimit) {
     h.pause(179);
     run();
