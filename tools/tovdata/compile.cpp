@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "tools/tovdata/compiled_model.hpp"
+#include "tools/tovdata/raw_forms.hpp"
 #include "tools/tovdata/source_reader.hpp"
 #include "tools/tovdata/text_file.hpp"
 
@@ -13,35 +14,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> namesWithSuffix(const fs::path& dir, const std::string& suffix) {
+std::vector<std::string> namesWithSuffix(const SourceFiles& sources, const std::string& suffix) {
     std::vector<std::string> names;
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(dir, error)) {
-        std::string name = entry.path().filename().string();
-        if (entry.is_regular_file() && name.size() > suffix.size() &&
+    for (const auto& [name, bytes] : sources)
+        if (name.size() > suffix.size() && name.find('/') == std::string::npos &&
             name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
             names.push_back(name);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
+    return names;  // the map keeps them sorted
 }
 
-std::optional<SourceFile> loadSource(const fs::path& dir, const std::string& name, bool required, Problems& problems) {
-    if (!fs::exists(dir / name)) {
+std::optional<SourceFile> loadSource(const SourceFiles& sources, const std::string& name, bool required,
+                                     Problems& problems) {
+    auto found = sources.find(name);
+    if (found == sources.end()) {
         if (required) addFault(problems, name, 0, 0, "missing from the source folder");
         return std::nullopt;
     }
-    auto bytes = readFileBytes(dir / name);
-    if (!bytes) {
-        addFault(problems, name, 0, 0, "cannot be read");
-        return std::nullopt;
-    }
-    SourceFile file{name, splitSourceLines(*bytes)};
+    SourceFile file{name, splitSourceLines(found->second)};
     reportTabs(file, problems);
     return file;
 }
 
-DataSetSource readSourceFolder(const fs::path& dir, Problems& problems) {
+DataSetSource readSourceFolder(const SourceFiles& dir, const std::string& folder, Problems& problems) {
     DataSetSource source;
     if (auto file = loadSource(dir, "info.txt", true, problems)) source.info = readInfo(*file, problems);
     if (auto file = loadSource(dir, "messages.txt", true, problems)) source.messages = readMessages(*file, problems);
@@ -49,7 +43,7 @@ DataSetSource readSourceFolder(const fs::path& dir, Problems& problems) {
     if (auto file = loadSource(dir, "intro.txt", false, problems)) source.intro = readIntro(*file, problems);
     for (const auto& name : namesWithSuffix(dir, ".page"))
         if (auto file = loadSource(dir, name, true, problems)) source.pages.push_back(readPage(*file, problems));
-    if (source.pages.empty()) addFault(problems, dir.filename().string(), 0, 0, "no *.page file");
+    if (source.pages.empty()) addFault(problems, folder, 0, 0, "no *.page file");
     for (const auto& name : namesWithSuffix(dir, ".codes"))
         if (auto file = loadSource(dir, name, true, problems)) source.codeTables.push_back(readCodeTable(*file, problems));
     for (const auto& name : namesWithSuffix(dir, ".print"))
@@ -69,6 +63,13 @@ DataSetSource readSourceFolder(const fs::path& dir, Problems& problems) {
     return source;
 }
 
+void addRegularFiles(const fs::path& dir, const std::string& prefix, SourceFiles& files) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(dir, error))
+        if (entry.is_regular_file())
+            if (auto bytes = readFileBytes(entry.path())) files[prefix + entry.path().filename().string()] = *bytes;
+}
+
 bool writeOutput(const fs::path& output, const OutputFiles& files, Problems& problems) {
     std::error_code error;
     fs::create_directories(output, error);
@@ -82,17 +83,31 @@ bool writeOutput(const fs::path& output, const OutputFiles& files, Problems& pro
 
 }  // namespace
 
+SourceFiles readSourceFiles(const fs::path& dir) {
+    SourceFiles files;
+    addRegularFiles(dir, "", files);
+    addRegularFiles(dir / "raw", "raw/", files);
+    return files;
+}
+
+OutputFiles compileSources(const SourceFiles& sources, const std::string& folder, Problems& problems) {
+    DataSetSource read = readSourceFolder(sources, folder, problems);
+    if (!problems.empty()) return {};
+    CompiledDataSet data = resolveDataSet(read, problems);
+    if (!problems.empty()) return {};
+    OutputFiles files = writeDataSet(data);
+    applyRawForms(sources, files, problems);
+    return files;
+}
+
 Problems compileDataSet(const fs::path& source, const fs::path& output) {
     Problems problems;
     if (!fs::is_directory(source)) {
         addFault(problems, source.string(), 0, 0, "is not a source folder");
         return problems;
     }
-    DataSetSource read = readSourceFolder(source, problems);
-    if (!problems.empty()) return problems;
-    CompiledDataSet data = resolveDataSet(read, problems);
-    if (!problems.empty()) return problems;
-    writeOutput(output, writeDataSet(data), problems);
+    OutputFiles files = compileSources(readSourceFiles(source), source.filename().string(), problems);
+    if (problems.empty()) writeOutput(output, files, problems);
     return problems;
 }
 

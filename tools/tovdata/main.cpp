@@ -1,16 +1,18 @@
-// tovdata: compile a data-set source folder, or check a data set.
+// tovdata: compile a data-set source folder, check a data set, or decompile one back to sources.
 #include <cstdio>
 #include <iostream>
 #include <string>
 
 #include "tools/tovdata/check.hpp"
 #include "tools/tovdata/compile.hpp"
+#include "tools/tovdata/decompile.hpp"
 
 namespace {
 
 int usage() {
     std::cerr << "usage: tovdata compile SOURCE-DIR OUTPUT-DIR\n"
-                 "       tovdata check DATA-SET-DIR\n";
+                 "       tovdata check DATA-SET-DIR\n"
+                 "       tovdata decompile DATA-SET-DIR SOURCE-DIR\n";
     return 2;
 }
 
@@ -19,11 +21,19 @@ int report(const tov::datatool::Problems& problems) {
     return problems.empty() ? 0 : 1;
 }
 
+// The notes on what is kept raw go to standard output; only faults make it fail.
+int decompile(const char* dataSet, const char* sourceDir) {
+    auto outcome = tov::datatool::decompileDataSet(dataSet, sourceDir);
+    for (const auto& note : outcome.notes) std::cout << note << "\n";
+    return report(outcome.faults);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string command = argc > 1 ? argv[1] : "";
     if (command == "compile" && argc == 4) return report(tov::datatool::compileDataSet(argv[2], argv[3]));
     if (command == "check" && argc == 3) return report(tov::datatool::checkDataSet(argv[2]));
+    if (command == "decompile" && argc == 4) return decompile(argv[2], argv[3]);
     return usage();
 }

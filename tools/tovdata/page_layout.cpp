@@ -1,5 +1,7 @@
 #include "tools/tovdata/page_layout.hpp"
 
+#include <cstdlib>
+
 namespace tov::datatool {
 
 namespace {
@@ -63,7 +65,33 @@ void layOutRow(const std::string& line, const std::string& mask, char defaultCol
     }
 }
 
+// The nearest field on the nearest row above (step -1) or below (step +1), by column; 0 if none.
+int nearestFieldInDirection(const std::vector<Bracket>& brackets, std::size_t k, int step) {
+    const Bracket& from = brackets[k];
+    int bestRow = 0, best = 0, bestDistance = 0;
+    for (std::size_t j = 0; j < brackets.size(); ++j) {
+        const Bracket& other = brackets[j];
+        if ((other.row - from.row) * step <= 0) continue;
+        int distance = std::abs(other.column - from.column);
+        bool nearerRow = best == 0 || (other.row - bestRow) * step < 0;
+        if (nearerRow || (other.row == bestRow && distance < bestDistance)) {
+            bestRow = other.row;
+            best = static_cast<int>(j) + 1;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
 }  // namespace
+
+int defaultUpDownTarget(const std::vector<Bracket>& brackets, std::size_t k, int step) {
+    int nearest = nearestFieldInDirection(brackets, k, step);
+    if (nearest != 0) return nearest;
+    int count = static_cast<int>(brackets.size());
+    int neighbour = static_cast<int>(k) + 1 + step;
+    return neighbour < 1 ? count : neighbour > count ? 1 : neighbour;
+}
 
 PageDrawing layOutPage(const std::vector<std::string>& screen, const std::vector<std::string>& mask,
                        char defaultColour) {

@@ -23,4 +23,9 @@ struct PageDrawing {
 PageDrawing layOutPage(const std::vector<std::string>& screen, const std::vector<std::string>& mask,
                        char defaultColour);
 
+// The field (1 = the page's first) that Up (step -1) or Down (step +1) reaches from field k + 1
+// when the source leaves the target out: the nearest field by column on the nearest row above or
+// below, else the field before or after, wrapping round the page.
+int defaultUpDownTarget(const std::vector<Bracket>& brackets, std::size_t k, int step);
+
 }  // namespace tov::datatool

@@ -5,6 +5,7 @@
 #include "tools/tovdata/compiled_model.hpp"
 #include "tools/tovdata/engine_constants.hpp"
 #include "tools/tovdata/field_names.hpp"
+#include "tools/tovdata/page_layout.hpp"
 #include "tools/tovdata/record_format.hpp"
 #include "tools/tovdata/resolve_steps.hpp"
 #include "tools/tovdata/source_reader.hpp"
@@ -17,32 +18,13 @@ void fault(Problems& problems, const SourcePlace& at, std::string message) {
     addFault(problems, at.file, at.line, at.column, std::move(message));
 }
 
-// The nearest field on the nearest row above (step -1) or below (step +1), by column; 0 if none.
-int nearestFieldInDirection(const PageSource& page, std::size_t k, int step) {
-    const Bracket& from = page.fields[k].bracket;
-    int bestRow = 0, best = 0, bestDistance = 0;
-    for (std::size_t j = 0; j < page.fields.size(); ++j) {
-        const Bracket& other = page.fields[j].bracket;
-        if ((other.row - from.row) * step <= 0) continue;
-        int distance = std::abs(other.column - from.column);
-        bool nearerRow = best == 0 || (other.row - bestRow) * step < 0;
-        if (nearerRow || (other.row == bestRow && distance < bestDistance)) {
-            bestRow = other.row;
-            best = static_cast<int>(j) + 1;
-            bestDistance = distance;
-        }
-    }
-    return best;
-}
-
 int withinPageTarget(const FieldRef& ref, const PageSource& page, std::size_t k, int step, int firstField,
                      const FieldNames& names, Problems& problems) {
     int count = static_cast<int>(page.fields.size());
     if (ref.text == "-") {
-        int nearest = nearestFieldInDirection(page, k, step);
-        if (nearest != 0) return nearest;
-        int neighbour = static_cast<int>(k) + 1 + step;  // the field before or after, wrapping round the page
-        return neighbour < 1 ? count : neighbour > count ? 1 : neighbour;
+        std::vector<Bracket> brackets;
+        for (const auto& field : page.fields) brackets.push_back(field.bracket);
+        return defaultUpDownTarget(brackets, k, step);
     }
     if (isDigits(ref.text)) {
         int number = ref.text.size() > 4 ? count + 1 : std::stoi(ref.text);

@@ -1,0 +1,88 @@
+#include "tools/tovdata/decompile_context.hpp"
+
+#include <cctype>
+
+#include "tools/tovdata/data_folder.hpp"
+#include "tools/tovdata/record_format.hpp"
+
+namespace tov::datatool {
+
+namespace {
+
+std::string upper(std::string text) {
+    for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+}  // namespace
+
+DecompileContext::DecompileContext(const OutputFiles& dataSet, Problems& notes) : dataSet(dataSet), notes_(notes) {
+    for (const auto& [name, bytes] : dataSet) byUpperName_.emplace(upper(name), name);
+}
+
+std::optional<std::string> DecompileContext::file(const std::string& name) const {
+    auto found = byUpperName_.find(upper(name));
+    if (found == byUpperName_.end()) return std::nullopt;
+    return dataSet.at(found->second);
+}
+
+std::vector<std::string> DecompileContext::lines(const std::string& name) const {
+    auto bytes = file(name);
+    if (!bytes) return {};
+    Problems ignored;  // line ends that differ come out in the comparison of the round trip
+    return SequentialFile(name, *bytes, ignored).lines();
+}
+
+std::vector<std::string> DecompileContext::listItems(const std::string& name) const {
+    auto bytes = file(name);
+    if (!bytes) return {};
+    Problems ignored;
+    SequentialFile sequential(name, *bytes, ignored);
+    std::vector<std::string> items;
+    while (auto item = sequential.nextItem()) items.push_back(item->text);
+    return items;
+}
+
+void DecompileContext::note(const std::string& file, int record, const std::string& message) {
+    notes_.push_back({file, record, 0, message});
+}
+
+std::string DecompileContext::fieldReference(int field) const {
+    if (field >= 1 && field <= static_cast<int>(fieldNames.size())) return fieldNames[field - 1];
+    return std::to_string(field);
+}
+
+int DecompileContext::entryNumber(int field, int from, int length) const {
+    return static_cast<int>(numericValue(entry(field).substr(from - 1, length)));
+}
+
+std::string oneLine(DecompileContext& context, const std::string& text, const std::string& file, int record) {
+    std::string line = text;
+    bool changed = false;
+    for (auto& c : line)
+        if (c == '\t' || c == '\r' || c == '\n') {
+            c = ' ';
+            changed = true;
+        }
+    if (changed) context.note(file, record, "holds a tab or line-end character; the source shows a blank");
+    return line;
+}
+
+std::string rightTrimmed(const std::string& text) {
+    auto last = text.find_last_not_of(' ');
+    return last == std::string::npos ? "" : text.substr(0, last + 1);
+}
+
+std::string fileNameWords(const std::string& text) {
+    std::string words;
+    for (char c : text) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) words += c;
+        else if (!words.empty() && words.back() != '-') words += '-';
+        if (words.size() >= 30) break;
+    }
+    while (!words.empty() && words.back() == '-') words.pop_back();
+    return words;
+}
+
+}  // namespace tov::datatool
