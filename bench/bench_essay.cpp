@@ -3,12 +3,17 @@
 
 #include <string>
 
+#include "essay/essay_desk.hpp"
 #include "essay/print_layout.hpp"
 #include "essay/word_count.hpp"
 #include "forms/text_layout.hpp"
 
 namespace {
 
+using tov::essay_test::EssayDesk;
+namespace scan = tov::console::scan;
+
+// Paragraphs of 80 words, about 480 characters each.
 std::string longEssay(int paragraphs) {
     std::string essay;
     for (int p = 0; p < paragraphs; ++p) {
@@ -17,6 +22,64 @@ std::string longEssay(int paragraphs) {
     }
     return essay;
 }
+
+// An essay of about `bytes` characters.
+std::string essayOfSize(long bytes) { return longEssay(static_cast<int>(bytes / 482 + 1)); }
+
+// The editor past its instructions with the essay loaded from drive A: the cursor at its start.
+void openOn(EssayDesk& desk, const std::string& essay) {
+    desk.putFile('A', "essay.zru", essay + "\r\n");
+    desk.pastInstructions();
+    desk.run();
+}
+
+constexpr int kKeysPerBatch = 1000;
+
+// A letter typed and taken back at the start of the essay, where every later character and row
+// moves, each key handled and the window painted as the editor's event loop does.
+void keyInAnEssayOf(benchmark::State& state) {
+    EssayDesk desk;
+    openOn(desk, essayOfSize(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int k = 0; k < kKeysPerBatch / 2; ++k) desk.script.type("a").key(std::string(1, '\b'));
+        state.ResumeTiming();
+        desk.run();
+    }
+    state.counters["per_key"] = benchmark::Counter(
+        kKeysPerBatch, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(keyInAnEssayOf)->Arg(1'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+
+// Ctrl+V of a clipboard of `bytes` characters into an empty essay.
+void pasteOf(benchmark::State& state) {
+    EssayDesk desk;
+    openOn(desk, "");
+    const std::string pasted = essayOfSize(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        desk.form().txtEdit.setText("");
+        desk.clipboard().setText(pasted);
+        desk.script.key(std::string(1, 22));
+        state.ResumeTiming();
+        desk.run();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<long>(pasted.size()));
+}
+BENCHMARK(pasteOf)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// F9: the essay read from the drive into the edit box, its rows laid out and its words counted.
+void loadOf(benchmark::State& state) {
+    EssayDesk desk;
+    const std::string essay = essayOfSize(state.range(0));
+    openOn(desk, essay);
+    for (auto _ : state) {
+        desk.script.key(tov::console::extendedKey(scan::F9));
+        desk.run();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<long>(essay.size()));
+}
+BENCHMARK(loadOf)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 void wordWrapForDisplay(benchmark::State& state) {
     const std::string essay = longEssay(static_cast<int>(state.range(0)));

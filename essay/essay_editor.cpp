@@ -17,7 +17,7 @@ void EssayEditor::bindEvents() {
     f.Form1.onUnload = [this](bool& cancel) {
         if (!confirmDiscard()) cancel = true;
     };
-    f.txtEdit.onChange = [this] { essayEdited(); };
+    f.txtEdit.onChange = [this](const forms::TextChange& change) { essayEdited(change); };
     f.BHelp.onClick = f.cmdIntro.onClick = [this] { showInstructions(); };
     f.BPrint.onClick = f.cmdPrint.onClick = [this] { printEssay(); };
     f.BExit.onClick = f.cmdExit.onClick = [this] { exitEditor(); };
@@ -30,15 +30,17 @@ void EssayEditor::bindEvents() {
 
 void EssayEditor::run() { application_.run(form_.Form1); }
 
-void EssayEditor::essayEdited() {
+void EssayEditor::essayEdited(const forms::TextChange& change) {
     state_.essayChanged = true;
-    form_.Form1.setFooter(wordCountText(countWords(form_.txtEdit.text())));
+    words_ = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(words_) +
+                                      wordCountChange(change, form_.txtEdit.editor().buffer()));
+    form_.Form1.setFooter(wordCountText(words_));
 }
 
 void EssayEditor::startEditor() {
     state_.essayFileName = "essay.zru";
     form_.Form1.setTitle("TOV " + state_.essayFileName);
-    form_.Form1.setFooter(wordCountText(countWords(form_.txtEdit.text())));
+    form_.Form1.setFooter(wordCountText(words_));
     state_.essayChanged = false;
     state_.driveLetters = "AB";
     form_.enableFunctionButtons(false);

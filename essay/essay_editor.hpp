@@ -27,7 +27,7 @@ public:
 
 private:
     void bindEvents();
-    void essayEdited();
+    void essayEdited(const forms::TextChange& change);
 
     // The window and the instructions.
     void startEditor();
@@ -48,6 +48,7 @@ private:
     console::FileSystem& files_;
     EssayForm form_;
     EssayState state_;
+    std::size_t words_ = 0;   // in the edit box, kept up to date change by change
 };
 
 // The title of every message box of the editor.

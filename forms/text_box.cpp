@@ -11,12 +11,14 @@ namespace scan = console::scan;
 
 TextBox::TextBox(std::string name, Rect bounds, int tabIndex, console::Colour colour, Clipboard& clipboard,
                  Style style)
-    : Control(std::move(name), bounds, tabIndex, colour), clipboard_(clipboard), style_(style) {}
+    : Control(std::move(name), bounds, tabIndex, colour), clipboard_(clipboard), style_(style) {
+    editor_.setWidth(view().width);
+}
 
 void TextBox::setText(std::string text) {
     editor_.setText(std::move(text));
     topRow_ = 0;
-    if (onChange) onChange();
+    if (onChange) onChange(editor_.lastChange());
 }
 
 Rect TextBox::textArea() const {
@@ -38,24 +40,24 @@ void TextBox::keyDown(const console::Key& key) {
 void TextBox::apply(const console::Key& key) {
     const bool changed = editor_.apply(key, view(), clipboard_);
     scrollToCursor();
-    if (changed && onChange) onChange();
+    if (changed && onChange) onChange(editor_.lastChange());
 }
 
 void TextBox::scrollToCursor() {
-    const auto rows = layoutText(editor_.text(), view().width);
-    const std::size_t row = rowOf(rows, editor_.cursor());
+    const TextRows& rows = editor_.rows();
+    const std::size_t row = rows.rowOf(editor_.cursor());
     const std::size_t shown = static_cast<std::size_t>(view().pageRows);
     if (row < topRow_) topRow_ = row;
     if (row >= topRow_ + shown) topRow_ = row + 1 - shown;
-    topRow_ = std::min(topRow_, rows.size() - 1);
+    topRow_ = std::min(topRow_, rows.count() - 1);
 }
 
 void TextBox::click(Point inside) {
     const Rect area = textArea();
     if (style_.scrollBar && inside.column == area.right()) return clickScrollBar(inside.row - area.top);
     if (!area.contains(inside)) return;
-    const auto rows = layoutText(editor_.text(), area.width);
-    const std::size_t row = std::min(topRow_ + static_cast<std::size_t>(inside.row - area.top), rows.size() - 1);
+    const TextRows& rows = editor_.rows();
+    const std::size_t row = std::min(topRow_ + static_cast<std::size_t>(inside.row - area.top), rows.count() - 1);
     const std::size_t offset = rows[row].start + static_cast<std::size_t>(inside.column - area.left);
     editor_.placeCursor(std::min(offset, lastCursorOffset(rows[row])));
     scrollToCursor();
@@ -79,19 +81,20 @@ void TextBox::paint(Painter& painter, Point origin, bool) const {
     if (style_.border) painter.frame(box, look, FrameStyle::Single);
 
     const Rect area = textArea().movedBy(box.topLeft());
-    const auto rows = layoutText(editor_.text(), area.width);
+    const TextRows& rows = editor_.rows();
     const auto [from, to] = editor_.selection();
-    const std::string& text = editor_.text();
-    for (int r = 0; r < area.height && topRow_ + static_cast<std::size_t>(r) < rows.size(); ++r) {
-        const DisplayLine& row = rows[topRow_ + static_cast<std::size_t>(r)];
+    const TextBuffer& text = editor_.buffer();
+    for (int r = 0; r < area.height && topRow_ + static_cast<std::size_t>(r) < rows.count(); ++r) {
+        const DisplayLine row = rows[topRow_ + static_cast<std::size_t>(r)];
         for (std::size_t i = 0; i < row.length && static_cast<int>(i) < area.width; ++i) {
             const std::size_t at = row.start + i;
             const bool marked = at >= from && at < to;
-            painter.text({area.top + r, area.left + static_cast<int>(i)}, std::string_view(&text[at], 1),
+            const char shown = text[at];
+            painter.text({area.top + r, area.left + static_cast<int>(i)}, std::string_view(&shown, 1),
                          marked ? inverted(look) : look);
         }
     }
-    if (style_.scrollBar) paintScrollBar(painter, area.topLeft(), rows.size());
+    if (style_.scrollBar) paintScrollBar(painter, area.topLeft(), rows.count());
 }
 
 void TextBox::paintScrollBar(Painter& painter, Point areaOrigin, std::size_t rowCount) const {
@@ -111,8 +114,8 @@ void TextBox::paintScrollBar(Painter& painter, Point areaOrigin, std::size_t row
 
 Point TextBox::cursorCell(Point origin) const {
     const Rect area = textArea().movedBy(bounds().movedBy(origin).topLeft());
-    const auto rows = layoutText(editor_.text(), area.width);
-    const std::size_t row = rowOf(rows, editor_.cursor());
+    const TextRows& rows = editor_.rows();
+    const std::size_t row = rows.rowOf(editor_.cursor());
     const int shownRow = static_cast<int>(row) - static_cast<int>(topRow_);
     const int column = static_cast<int>(editor_.cursor() - rows[row].start);
     return {area.top + std::clamp(shownRow, 0, area.height - 1), area.left + std::min(column, area.width - 1)};

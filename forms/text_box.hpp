@@ -10,8 +10,8 @@ namespace tov::forms {
 class Clipboard;
 
 // A multi-line text box: lines separated by CR LF, word-wrapped at the box width for display,
-// with an optional vertical scroll bar. Every change of the text raises the change event;
-// every key first raises the key-down event.
+// with an optional vertical scroll bar. Every change of the text raises the change event with
+// what changed; every key first raises the key-down event.
 class TextBox : public Control {
 public:
     struct Style {
@@ -22,14 +22,14 @@ public:
     TextBox(std::string name, Rect bounds, int tabIndex, console::Colour colour, Clipboard& clipboard,
             Style style);
 
-    const std::string& text() const { return editor_.text(); }
+    std::string text() const { return editor_.text(); }   // a copy of the whole text
     void setText(std::string text);
     void setLocked(bool locked) { editor_.setLocked(locked); }
     const TextEditor& editor() const { return editor_; }
     TextView view() const;
     std::size_t topRow() const { return topRow_; }
 
-    std::function<void()> onChange;
+    std::function<void(const TextChange& change)> onChange;
     std::function<void(const console::Key&)> onKeyDown;
     std::function<void()> onGotFocus;
 

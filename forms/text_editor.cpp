@@ -30,9 +30,24 @@ bool isTypable(std::uint8_t code) { return code >= 32 && code != 127; }
 }  // namespace
 
 void TextEditor::setText(std::string text) {
-    text_ = std::move(text);
+    lastChange_ = {0, text_.str(), std::move(text)};
+    text_ = TextBuffer(lastChange_.inserted);
+    rows_.layOut(text_, rows_.width());
     cursor_ = 0;
     anchor_.reset();
+}
+
+void TextEditor::setWidth(int width) {
+    if (width != rows_.width()) rows_.layOut(text_, width);
+}
+
+// Every change of the text goes through here, so the rows and the last change follow it.
+void TextEditor::replace(std::size_t at, std::size_t count, std::string_view with) {
+    lastChange_.at = at;
+    lastChange_.removed = text_.substr(at, count);
+    lastChange_.inserted.assign(with);
+    text_.replace(at, count, with);
+    rows_.update(text_, lastChange_);
 }
 
 void TextEditor::placeCursor(std::size_t offset) {
@@ -45,6 +60,12 @@ std::pair<std::size_t, std::size_t> TextEditor::selection() const {
     return std::minmax(*anchor_, cursor_);
 }
 
+// Length of the line end at `offset`: 2 for CR LF, 1 for a lone CR, 0 otherwise.
+std::size_t TextEditor::lineEndAt(std::size_t offset) const {
+    if (offset >= text_.size() || text_[offset] != '\r') return 0;
+    return offset + 1 < text_.size() && text_[offset + 1] == '\n' ? 2 : 1;
+}
+
 // Off the LF of a CR LF pair, back onto the CR.
 std::size_t TextEditor::snapped(std::size_t offset) const {
     if (offset > 0 && offset < text_.size() && text_[offset] == '\n' && text_[offset - 1] == '\r') return offset - 1;
@@ -52,6 +73,7 @@ std::size_t TextEditor::snapped(std::size_t offset) const {
 }
 
 bool TextEditor::apply(const console::Key& key, TextView view, Clipboard& clipboard) {
+    setWidth(view.width);
     if (move(key, view)) return false;
     if (key == console::extendedKey(scan::Ins)) {
         overtype_ = !overtype_;
@@ -84,19 +106,18 @@ bool TextEditor::move(const console::Key& key, TextView view) {
 }
 
 std::optional<std::size_t> TextEditor::target(std::uint8_t code, TextView view) const {
-    const auto rows = layoutText(text_, view.width);
-    const DisplayLine& row = rows[rowOf(rows, cursor_)];
+    const DisplayLine row = rows_.rowAt(cursor_);
     switch (code) {
         case scan::Left:
             if (cursor_ == 0) return cursor_;
             return snapped(cursor_ - 1);
         case scan::Right:
             if (cursor_ >= text_.size()) return cursor_;
-            return cursor_ + std::max<std::size_t>(lineEndLength(text_, cursor_), 1);
-        case scan::Up: return rowMove(-1, view);
-        case scan::Down: return rowMove(1, view);
-        case scan::PgUp: return rowMove(-view.pageRows, view);
-        case scan::PgDn: return rowMove(view.pageRows, view);
+            return cursor_ + std::max<std::size_t>(lineEndAt(cursor_), 1);
+        case scan::Up: return rowMove(-1);
+        case scan::Down: return rowMove(1);
+        case scan::PgUp: return rowMove(-view.pageRows);
+        case scan::PgDn: return rowMove(view.pageRows);
         case scan::Home: return row.start;
         case scan::End: return lastCursorOffset(row);
         case scan::CtrlHome: return std::size_t{0};
@@ -106,72 +127,71 @@ std::optional<std::size_t> TextEditor::target(std::uint8_t code, TextView view) 
 }
 
 // The same column `rows` rows further on, as far as the text goes.
-std::size_t TextEditor::rowMove(int rows, TextView view) const {
-    const auto layout = layoutText(text_, view.width);
-    const std::size_t here = rowOf(layout, cursor_);
-    const std::size_t column = cursor_ - layout[here].start;
+std::size_t TextEditor::rowMove(int rows) const {
+    const std::size_t here = rows_.rowOf(cursor_);
+    const std::size_t column = cursor_ - rows_[here].start;
     const long wanted = static_cast<long>(here) + rows;
     const std::size_t there =
-        static_cast<std::size_t>(std::clamp<long>(wanted, 0, static_cast<long>(layout.size()) - 1));
-    const DisplayLine& row = layout[there];
+        static_cast<std::size_t>(std::clamp<long>(wanted, 0, static_cast<long>(rows_.count()) - 1));
+    const DisplayLine row = rows_[there];
     return std::min(row.start + column, lastCursorOffset(row));
 }
 
 bool TextEditor::edit(const console::Key& key, Clipboard& clipboard) {
-    const std::string before = text_;
-    if (key == console::extendedKey(scan::Del)) {
-        eraseAround(true);
-    } else if (key == console::characterKey(ascii::Backspace)) {
-        eraseAround(false);
-    } else if (key == console::characterKey(ascii::Enter)) {
-        replaceSelection("\r\n");
-    } else if (key == console::characterKey(ascii::ctrl('X'))) {
+    if (key == console::extendedKey(scan::Del)) return eraseAround(true);
+    if (key == console::characterKey(ascii::Backspace)) return eraseAround(false);
+    if (key == console::characterKey(ascii::Enter)) return replaceSelection("\r\n");
+    if (key == console::characterKey(ascii::ctrl('X'))) {
         if (!hasSelection()) return false;
         auto [from, to] = selection();
         clipboard.setText(text_.substr(from, to - from));
-        replaceSelection("");
-    } else if (key == console::characterKey(ascii::ctrl('V'))) {
-        if (clipboard.text().empty()) return false;
-        replaceSelection(clipboard.text());
-    } else if (key.size() == 1 && isTypable(console::characterCode(key))) {
-        typeCharacter(key[0]);
-    } else {
-        return false;
+        return replaceSelection("");
     }
-    return text_ != before;
+    if (key == console::characterKey(ascii::ctrl('V'))) {
+        if (clipboard.text().empty()) return false;
+        return replaceSelection(clipboard.text());
+    }
+    if (key.size() == 1 && isTypable(console::characterCode(key))) return typeCharacter(key[0]);
+    return false;
 }
 
-void TextEditor::replaceSelection(std::string_view with) {
+// Answers whether the text changed.
+bool TextEditor::replaceSelection(std::string_view with) {
     auto [from, to] = selection();
-    text_.replace(from, to - from, with);
-    cursor_ = from + with.size();
     anchor_.reset();
+    const bool same = to - from == with.size() && text_.substr(from, to - from) == with;
+    if (!same) replace(from, to - from, with);
+    cursor_ = from + with.size();
+    return !same;
 }
 
-void TextEditor::eraseAround(bool forward) {
+bool TextEditor::eraseAround(bool forward) {
     if (hasSelection()) return replaceSelection("");
     anchor_.reset();
     if (forward) {
-        if (cursor_ >= text_.size()) return;
-        text_.erase(cursor_, std::max<std::size_t>(lineEndLength(text_, cursor_), 1));
-    } else {
-        if (cursor_ == 0) return;
-        const std::size_t from = snapped(cursor_ - 1);
-        text_.erase(from, cursor_ - from);
-        cursor_ = from;
+        if (cursor_ >= text_.size()) return false;
+        replace(cursor_, std::max<std::size_t>(lineEndAt(cursor_), 1), "");
+        return true;
     }
+    if (cursor_ == 0) return false;
+    const std::size_t from = snapped(cursor_ - 1);
+    replace(from, cursor_ - from, "");
+    cursor_ = from;
+    return true;
 }
 
-void TextEditor::typeCharacter(char c) {
+bool TextEditor::typeCharacter(char c) {
     const bool replaces = overtype_ && !hasSelection() && cursor_ < text_.size() &&
-                          lineEndLength(text_, cursor_) == 0;
-    if (replaces) {
-        text_[cursor_] = c;
+                          lineEndAt(cursor_) == 0;
+    if (!replaces) return replaceSelection(std::string_view(&c, 1));
+    anchor_.reset();
+    if (text_[cursor_] == c) {
         ++cursor_;
-        anchor_.reset();
-        return;
+        return false;
     }
-    replaceSelection(std::string_view(&c, 1));
+    replace(cursor_, 1, std::string_view(&c, 1));
+    ++cursor_;
+    return true;
 }
 
 }  // namespace tov::forms

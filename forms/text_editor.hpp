@@ -6,6 +6,9 @@
 #include <utility>
 
 #include "console/keys.hpp"
+#include "forms/text_change.hpp"
+#include "forms/text_buffer.hpp"
+#include "forms/text_rows.hpp"
 
 namespace tov::forms {
 
@@ -21,8 +24,15 @@ struct TextView {
 // that change it. The cursor never stands between the CR and the LF of a line end.
 class TextEditor {
 public:
-    const std::string& text() const { return text_; }
+    std::string text() const { return text_.str(); }   // a copy: for saving, not for every key
+    const TextBuffer& buffer() const { return text_; }
     void setText(std::string text);          // cursor to the start, nothing marked
+
+    // The rows of the text at the width of the last view; kept up to date by every change.
+    const TextRows& rows() const { return rows_; }
+    void setWidth(int width);
+    // The change the last key or setText made.
+    const TextChange& lastChange() const { return lastChange_; }
 
     std::size_t cursor() const { return cursor_; }
     void placeCursor(std::size_t offset);    // clears the mark
@@ -35,16 +45,20 @@ public:
     bool apply(const console::Key& key, TextView view, Clipboard& clipboard);
 
 private:
+    void replace(std::size_t at, std::size_t count, std::string_view with);
     bool move(const console::Key& key, TextView view);
     bool edit(const console::Key& key, Clipboard& clipboard);
     std::optional<std::size_t> target(std::uint8_t scan, TextView view) const;
-    std::size_t rowMove(int rows, TextView view) const;
-    void replaceSelection(std::string_view with);
-    void eraseAround(bool forward);
-    void typeCharacter(char c);
+    std::size_t rowMove(int rows) const;
+    bool replaceSelection(std::string_view with);
+    bool eraseAround(bool forward);
+    bool typeCharacter(char c);
     std::size_t snapped(std::size_t offset) const;
+    std::size_t lineEndAt(std::size_t offset) const;
 
-    std::string text_;
+    TextBuffer text_;
+    TextRows rows_;
+    TextChange lastChange_;
     std::size_t cursor_ = 0;
     std::optional<std::size_t> anchor_;
     bool overtype_ = false;

@@ -26,21 +26,24 @@ std::size_t wrappedLength(std::string_view text, std::size_t start, std::size_t 
 
 }  // namespace
 
-std::vector<DisplayLine> layoutText(std::string_view text, int width) {
+DisplayLine rowFrom(std::string_view text, std::size_t start, int width) {
     const std::size_t columns = static_cast<std::size_t>(std::max(width, 1));
+    const std::size_t end = lineEndFrom(text, start);
+    if (end - start > columns) {
+        const std::size_t length = wrappedLength(text, start, columns);
+        return {start, length, start + length, true};
+    }
+    return {start, end - start, end + lineEndLength(text, end), false};
+}
+
+bool isLastRow(const DisplayLine& row) { return !row.wrapped && row.next == row.start + row.length; }
+
+std::vector<DisplayLine> layoutText(std::string_view text, int width) {
     std::vector<DisplayLine> rows;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = lineEndFrom(text, start);
-        while (end - start > columns) {
-            std::size_t length = wrappedLength(text, start, columns);
-            rows.push_back({start, length, start + length, true});
-            start += length;
-        }
-        const std::size_t endLength = lineEndLength(text, end);
-        rows.push_back({start, end - start, end + endLength, false});
-        if (endLength == 0) return rows;
-        start = end + endLength;
+    for (std::size_t start = 0;;) {
+        rows.push_back(rowFrom(text, start, width));
+        if (isLastRow(rows.back())) return rows;
+        start = rows.back().next;
     }
 }
 

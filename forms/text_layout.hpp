@@ -18,6 +18,12 @@ struct DisplayLine {
 // Always at least one row. A width below 1 counts as 1.
 std::vector<DisplayLine> layoutText(std::string_view text, int width);
 
+// The row that begins at `start`: it depends only on the text from `start` on.
+DisplayLine rowFrom(std::string_view text, std::size_t start, int width);
+
+// The text's last row: it ends neither by wrapping nor with a line end.
+bool isLastRow(const DisplayLine& row);
+
 // The row that shows offset `offset` (0 to text size).
 std::size_t rowOf(const std::vector<DisplayLine>& rows, std::size_t offset);
 

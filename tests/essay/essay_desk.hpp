@@ -46,6 +46,7 @@ public:
     const essay::EssayState& state() const { return editor_->state(); }
     console::FileSystem& files() { return pc_->files(); }
     console::CapturePrinter& printer() { return *printer_; }
+    forms::Clipboard& clipboard() { return application_->clipboard(); }
 
     // Runs the editor until its window is unloaded (true) or the script ends (false).
     bool run() {

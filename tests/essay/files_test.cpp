@@ -135,5 +135,19 @@ TEST(EssayFile, AnyBytesLoadAsTheyAreAndStayEditable) {
     EXPECT_EQ(desk.file('A'), desk.form().txtEdit.text() + "\r\n");
 }
 
+// An empty file, and one that holds only the closing CR LF, both open as an empty essay; a file
+// of trailing blanks keeps them.
+TEST(EssayFile, ShortFilesLoadWhole) {
+    for (const std::string bytes : {"", "\r\n", "a  ", "\r\n\r\n"}) {
+        EssayDesk desk;
+        desk.putFile('A', "essay.zru", bytes);
+        desk.pastInstructions();
+        desk.run();
+        EXPECT_EQ(desk.form().txtEdit.text(), bytes.ends_with("\r\n") ? bytes.substr(0, bytes.size() - 2) : bytes)
+            << "file of " << bytes.size() << " bytes";
+        EXPECT_FALSE(desk.state().essayChanged);
+    }
+}
+
 }  // namespace
 }  // namespace tov::essay_test

@@ -19,8 +19,14 @@ protected:
     TextBox box{"box", Rect{0, 0, 5, 12}, 0, console::Colour{15, 0}, clipboard, TextBox::Style{.scrollBar = true}};
     console::Screen screen;
     int changes = 0;
+    TextChange last;
 
-    void SetUp() override { box.onChange = [this] { ++changes; }; }
+    void SetUp() override {
+        box.onChange = [this](const TextChange& change) {
+            ++changes;
+            last = change;
+        };
+    }
     std::string screenRow(int row) {   // 0-based, the box's 12 columns
         Painter painter(screen);
         box.paint(painter, {0, 0}, true);
@@ -39,6 +45,23 @@ TEST_F(TextBoxTest, EveryChangeRaisesTheChangeEventAndNothingElseDoes) {
     box.keyDown(characterKey('\b'));
     box.keyDown(characterKey(22));
     EXPECT_EQ(changes, 4);
+}
+
+TEST_F(TextBoxTest, TheChangeEventSaysWhatChanged) {
+    box.setText("abc");
+    box.keyDown(extendedKey(console::scan::Right));
+    box.keyDown(extendedKey(console::scan::ShiftRight));
+    box.keyDown(characterKey('x'));   // over the marked "b"
+    EXPECT_EQ(last.at, 1u);
+    EXPECT_EQ(last.removed, "b");
+    EXPECT_EQ(last.inserted, "x");
+    box.keyDown(characterKey('\b'));
+    EXPECT_EQ(last.removed, "x");
+    EXPECT_EQ(last.inserted, "");
+    box.setText("new");
+    EXPECT_EQ(last.at, 0u);
+    EXPECT_EQ(last.removed, "ac");
+    EXPECT_EQ(last.inserted, "new");
 }
 
 TEST_F(TextBoxTest, KeyDownComesFirstForEveryKey) {
