@@ -39,7 +39,7 @@ TEST(ConsoleInput, APasteIsPaintedOnceAfterItsLastKey) {
     TextBox& text = window.add<TextBox>("text", Rect{0, 0, 5, 20}, 0, console::Colour{15, 0},
                                         application.clipboard(), TextBox::Style{});
     bool shownDuringThePaste = false;
-    text.onChange = [&] {
+    text.onChange = [&](const TextChange&) {
         if (pc.screen().rowText(4).find("he") != std::string::npos) shownDuringThePaste = true;
     };
     backend.type("hello");
