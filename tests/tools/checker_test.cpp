@@ -52,6 +52,12 @@ Defect removeFile(const std::string& file) {
     return [=](const fs::path& dir) { fs::remove(dir / file); };
 }
 
+std::string testName(const char* words) {
+    std::string name;
+    for (const char* c = words; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
+}
+
 std::size_t entryItem(int field, int column) { return static_cast<std::size_t>(field) * 32 + column - 1; }
 
 // A table of 16-byte records whose record 1 counts `entries`; the entries themselves are blank.
@@ -84,9 +90,10 @@ TEST_P(BrokenDataSet, ProblemNamesItsFileAndPlace) {
     ASSERT_TRUE(compileDataSet(miniSource(), out.path()).empty());
     broken.apply(out.path());
     Problems problems = checkDataSet(out.path());
+    EXPECT_TRUE(hasErrors(problems));
     bool found = false;
     for (const auto& problem : problems)
-        found |= problem.file == broken.file && problem.line == broken.line &&
+        found |= !problem.note && problem.file == broken.file && problem.line == broken.line &&
                  (broken.column == 0 || problem.column == broken.column) &&
                  problem.message.find(broken.words) != std::string::npos;
     EXPECT_TRUE(found) << broken.defect << ": expected " << broken.file << ":" << broken.line << ":" << broken.column
@@ -130,14 +137,69 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"intro page over 24 lines", replaceFile("INTRO.TST", "1\r\n25\r\n"), "INTRO.TST", 2, 0, "0 to 24 lines"},
         BrokenCase{"intro line too long", replaceFile("INTRO.TST", "1\r\n1\r\n" + std::string(81, 'X') + "\r\n"), "INTRO.TST", 3, 81, "longer than 80"},
         BrokenCase{"message table beyond 478", overwrite("MESSAGES.TST", 0, "500"), "MESSAGES.TST", 1, 1, "beyond 478"},
-        BrokenCase{"sequential file with bare LF", replaceFile("SKIP.TST", "000000\n110005\n"), "SKIP.TST", 1, 0, "CR LF"},
+        BrokenCase{"skip rule on the second of bare LF lines", replaceFile("SKIP.TST", "000000\n110099\n"),
+                   "SKIP.TST", 2, 0, "names no field"},
+        BrokenCase{"skip rule on the second of CR lines", replaceFile("SKIP.TST", "000000\r110099\r"),
+                   "SKIP.TST", 2, 0, "names no field"},
+        BrokenCase{"every page skipped at start-up", replaceFile("SKIP.TST", "110005\r\n110001\r\n"), "SKIP.TST", 0, 0,
+                   "every page is skipped"},
+        BrokenCase{"extension that is a path", replaceFile("INFO", "\"MINI TEST\"\r\n\"../x\"\r\n0\r\n0\r\n1\r\n2\r\n"),
+                   "INFO", 2, 0, "the extension '../x' is not a DOS extension"},
         BrokenCase{"name field beyond the fields", replaceFile("INFO", "\"MINI TEST\"\r\n\"TST\"\r\n0\r\n0\r\n1\r\n77\r\n"),
                    "INFO", 0, 0, "name field 77"}),
-    [](const ::testing::TestParamInfo<BrokenCase>& info) {
-        std::string name;
-        for (const char* c = info.param.defect; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-        return name;
-    });
+    [](const ::testing::TestParamInfo<BrokenCase>& info) { return testName(info.param.defect); });
+
+TEST(Checker, AnExtensionThatIsNoExtensionIsTheOnlyReport) {
+    ScratchDir out;
+    ASSERT_TRUE(compileDataSet(miniSource(), out.path()).empty());
+    writeBytes(out / "INFO", "\"MINI TEST\"\r\n\"../x\"\r\n0\r\n0\r\n1\r\n2\r\n");
+    EXPECT_EQ(checkDataSet(out.path()).size(), 1u) << allProblems(checkDataSet(out.path()));
+}
+
+// What the programs work with: no error, and a note where it is worth knowing.
+struct FineCase {
+    const char* change;
+    Defect apply;
+    std::string note;   // empty: nothing reported at all
+};
+
+class WorkingDataSet : public ::testing::TestWithParam<FineCase> {};
+
+TEST_P(WorkingDataSet, HasNoErrors) {
+    ScratchDir out;
+    ASSERT_TRUE(compileDataSet(miniSource(), out.path()).empty());
+    GetParam().apply(out.path());
+    const Problems problems = checkDataSet(out.path());
+    EXPECT_FALSE(hasErrors(problems)) << allProblems(problems);
+    if (GetParam().note.empty()) {
+        EXPECT_EQ(allProblems(problems), "");
+    } else {
+        ASSERT_EQ(problems.size(), 1u) << allProblems(problems);
+        EXPECT_TRUE(problems[0].note);
+        EXPECT_NE(describe(problems[0]).find("note: " + GetParam().note), std::string::npos) << describe(problems[0]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checker, WorkingDataSet,
+    ::testing::Values(
+        FineCase{"CR line ends", replaceFile("SKIP.TST", "000000\r110005\r"), ""},
+        FineCase{"bare LF line ends", replaceFile("STATS.TST", "2\n6\n1,5,1,5\n6,6,6,6\n"), ""},
+        FineCase{"one page skipped, one not", replaceFile("SKIP.TST", "120005\r\n110005\r\n"), ""},
+        FineCase{"markers of the answers the print menu fills and of the saved answers",
+                 replaceFile("PRINT1.TST", "@&391 @&392 @&396 \r\nEND FILE\r\n"), ""},
+        FineCase{"pick list shorter than its code table", overwrite("CODE150I.TST", 11, "3"),
+                 "recordCount 3: the list shows 2 of the 3 entries of CODE15.TST"}),
+    [](const ::testing::TestParamInfo<FineCase>& info) { return testName(info.param.change); });
+
+TEST(Checker, MarkerBeyondTheSavedAnswersIsAnError) {
+    ScratchDir out;
+    ASSERT_TRUE(compileDataSet(miniSource(), out.path()).empty());
+    writeBytes(out / "PRINT1.TST", "@&397 \r\nEND FILE\r\n");
+    const Problems problems = checkDataSet(out.path());
+    ASSERT_EQ(problems.size(), 1u) << allProblems(problems);
+    EXPECT_EQ(describe(problems[0]), "PRINT1.TST:1:1: marker names field 397, which does not exist");
+}
 
 }  // namespace
 }  // namespace tov::datatool::testing

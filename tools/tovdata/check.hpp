@@ -7,7 +7,8 @@
 
 namespace tov::datatool {
 
-// Examines the data set in the folder (compiled or written by hand). An empty result means clean.
+// Examines the data set in the folder (compiled or written by hand). A result without errors
+// (notes at most) means the programs can work with it.
 Problems checkDataSet(const std::filesystem::path& dir);
 
 }  // namespace tov::datatool

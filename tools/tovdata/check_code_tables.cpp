@@ -120,7 +120,11 @@ public:
         if (data->recordCount() < index->recordCount)
             context_.fault(name, 2, 0, "recordCount " + std::to_string(index->recordCount) + " but " + dataName + " holds " +
                                            std::to_string(data->recordCount()) + " records of " + std::to_string(index->recordLength()));
-        else if (static_cast<int>(numericValue(data->record(1))) != index->recordCount - 1)
+        else if (const int entries = static_cast<int>(numericValue(data->record(1))); entries > index->recordCount - 1)
+            context_.note(name, 2, 0, "recordCount " + std::to_string(index->recordCount) + ": the list shows " +
+                                          std::to_string(index->recordCount - 1) + " of the " + std::to_string(entries) +
+                                          " entries of " + dataName);
+        else if (entries < index->recordCount - 1)
             context_.fault(name, 2, 0, "recordCount " + std::to_string(index->recordCount) + " does not fit " + dataName +
                                            ", whose record 1 counts " + data->record(1).substr(0, 6));
         if (checked_.insert(dataName + "/sorted").second) checkSortedTable(context_, *data, index->widths[0], 0);

@@ -8,6 +8,10 @@ void CheckContext::fault(const std::string& file, int line, int column, std::str
     problems_.push_back({file, line, column, std::move(message)});
 }
 
+void CheckContext::note(const std::string& file, int line, int column, std::string message) {
+    problems_.push_back({file, line, column, std::move(message), true});
+}
+
 std::optional<RandomFile> CheckContext::random(const std::string& name, int recordLength, bool required) {
     auto bytes = folder_.read(name);
     if (!bytes) {
@@ -28,7 +32,7 @@ std::optional<SequentialFile> CheckContext::sequential(const std::string& name, 
         if (required) fault(name, 0, 0, "missing");
         return std::nullopt;
     }
-    return SequentialFile(name, *bytes, problems_);
+    return SequentialFile(name, *bytes);
 }
 
 std::string CheckContext::entry(int field) const {

@@ -19,6 +19,7 @@ public:
     CheckContext(const DataFolder& folder, Problems& problems) : folder_(folder), problems_(problems) {}
 
     void fault(const std::string& file, int line, int column, std::string message);
+    void note(const std::string& file, int line, int column, std::string message);
 
     // The file with `stem` + "." + the extension of INFO.
     std::string named(const std::string& stem) const { return stem + "." + ext; }

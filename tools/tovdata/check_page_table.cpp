@@ -1,4 +1,5 @@
 // INFO, STATS and SKIP: the configuration and the page table.
+#include "storage/file_names.hpp"
 #include "tools/tovdata/check_context.hpp"
 #include "tools/tovdata/engine_constants.hpp"
 #include "tools/tovdata/record_format.hpp"
@@ -50,9 +51,13 @@ void checkPageRanges(CheckContext& context) {
                           " but fieldCount is " + std::to_string(context.fieldCount));
 }
 
+// "11..." skips its page until the field it names is answered: at start-up, with no answers yet.
+bool skipsWhileUnanswered(const std::string& rule) { return rule.size() >= 2 && rule[0] == '1' && rule[1] == '1'; }
+
 void checkSkipRules(CheckContext& context) {
     auto file = context.sequential(context.named("SKIP"));
     if (!file) return;
+    bool everyPageSkipped = true;
     for (int p = 1; p <= context.pageCount; ++p) {
         auto item = file->nextItem();
         if (!item) {
@@ -60,12 +65,15 @@ void checkSkipRules(CheckContext& context) {
             return;
         }
         const std::string& rule = item->text;
+        if (!skipsWhileUnanswered(rule)) everyPageSkipped = false;
         if (rule.size() < 2 || rule[0] != '1' || (rule[1] != '1' && rule[1] != '2')) continue;
         int field = rule.size() >= 4 ? static_cast<int>(numericValue(rule.substr(rule.size() - 4))) : 0;
         if (rule.size() < 6 || field < 1 || field > context.fieldCount)
             context.fault(file->name(), item->line, 0,
                           "the skip rule of page " + std::to_string(p) + " names no field ('" + rule + "')");
     }
+    if (everyPageSkipped)
+        context.fault(file->name(), 0, 0, "every page is skipped while its field is unanswered: tovzru95 refuses to start");
 }
 
 }  // namespace
@@ -77,6 +85,10 @@ void checkInfo(CheckContext& context) {
     auto ext = file->nextItem();
     if (!label || !ext || ext->text.empty()) {
         context.fault("INFO", file->currentLine(), 0, "INFO holds the label and the extension first");
+        return;
+    }
+    if (!isPlainDosExtension(ext->text)) {
+        context.fault("INFO", ext->line, 0, "the extension '" + ext->text + "' is not a DOS extension (1 to 3 letters or digits)");
         return;
     }
     context.ext = ext->text;

@@ -1,4 +1,6 @@
 // PRINTCTL and the print templates PRINT1, PRINT2, ...
+#include <algorithm>
+
 #include "tools/tovdata/check_context.hpp"
 #include "tools/tovdata/engine_constants.hpp"
 #include "tools/tovdata/record_format.hpp"
@@ -15,7 +17,9 @@ void checkMarkers(CheckContext& context, const std::string& name, int lineNo, co
             return;
         }
         int field = static_cast<int>(numericValue(line.substr(at + 2, blank - at - 2)));
-        bool isSlot = field <= context.fieldCount + 1 || (field >= firstEngineSlot && field <= lastEngineSlot);
+        // Answers 391 and 392 are filled before every print job; a saved application has 396.
+        bool isSlot = field <= std::max(context.fieldCount + 1, savedFieldCount) ||
+                      (field >= firstEngineSlot && field <= lastEngineSlot);
         if (!isSlot) context.fault(name, lineNo, static_cast<int>(at) + 1, "marker names field " + std::to_string(field) + ", which does not exist");
     }
 }

@@ -33,23 +33,13 @@ std::string RandomFile::record(int number) const {
     return bytes_.substr(static_cast<std::size_t>(number - 1) * recordLength_, recordLength_);
 }
 
-SequentialFile::SequentialFile(std::string name, const std::string& bytes, Problems& problems)
-    : name_(std::move(name)) {
+SequentialFile::SequentialFile(std::string name, const std::string& bytes) : name_(std::move(name)) {
     std::string::size_type start = 0;
     while (start < bytes.size()) {
-        auto cr = bytes.find('\r', start);
-        auto lf = bytes.find('\n', start);
-        bool crLf = cr != std::string::npos && cr + 1 < bytes.size() && bytes[cr + 1] == '\n' && cr <= lf;
-        if (!crLf) {
-            problems.push_back({name_, static_cast<int>(lines_.size()) + 1, 0,
-                                "line does not end in CR LF; the programs read lines up to CR"});
-            auto end = std::min(lf, bytes.size());
-            lines_.push_back(bytes.substr(start, end - start));
-            start = end + 1;
-            continue;
-        }
-        lines_.push_back(bytes.substr(start, cr - start));
-        start = cr + 2;
+        const auto end = std::min(bytes.find_first_of("\r\n", start), bytes.size());
+        lines_.push_back(bytes.substr(start, end - start));
+        const bool crLf = end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n';
+        start = end + (crLf ? 2 : 1);
     }
 }
 

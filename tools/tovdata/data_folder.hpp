@@ -43,10 +43,11 @@ struct ListItem {
     bool quoted = false;
 };
 
-// A sequential file: its lines (each must end in CR LF) and list reads over them.
+// A sequential file: its lines and list reads over them. A line ends in CR LF, CR or LF, as the
+// programs read it.
 class SequentialFile {
 public:
-    SequentialFile(std::string name, const std::string& bytes, Problems& problems);
+    SequentialFile(std::string name, const std::string& bytes);
     const std::string& name() const { return name_; }
     const std::vector<std::string>& lines() const { return lines_; }
 

@@ -9,16 +9,29 @@
 
 namespace {
 
-int usage() {
-    std::cerr << "usage: tovdata compile SOURCE-DIR OUTPUT-DIR\n"
-                 "       tovdata check DATA-SET-DIR\n"
-                 "       tovdata decompile DATA-SET-DIR SOURCE-DIR\n";
+constexpr const char* kUsage =
+    "usage: tovdata compile SOURCE-DIR OUTPUT-DIR\n"
+    "       tovdata check DATA-SET-DIR\n"
+    "       tovdata decompile DATA-SET-DIR SOURCE-DIR\n"
+    "       tovdata -h | --help | -V | --version\n";
+constexpr const char* kVersion = "tovdata 1.0.0\n";
+
+int show(const char* text) {
+    std::cout << text;
+    return 0;
+}
+
+int usageError() {
+    std::cerr << kUsage;
     return 2;
 }
 
+// The errors first, then the notes, which do not change the exit status.
 int report(const tov::datatool::Problems& problems) {
-    for (const auto& problem : problems) std::cerr << problem << "\n";
-    return problems.empty() ? 0 : 1;
+    for (const bool notes : {false, true})
+        for (const auto& problem : problems)
+            if (problem.note == notes) std::cerr << problem << "\n";
+    return hasErrors(problems) ? 1 : 0;
 }
 
 // The notes on what is kept raw go to standard output; only faults make it fail.
@@ -32,8 +45,10 @@ int decompile(const char* dataSet, const char* sourceDir) {
 
 int main(int argc, char** argv) {
     std::string command = argc > 1 ? argv[1] : "";
+    if ((command == "--help" || command == "-h") && argc == 2) return show(kUsage);
+    if ((command == "--version" || command == "-V") && argc == 2) return show(kVersion);
     if (command == "compile" && argc == 4) return report(tov::datatool::compileDataSet(argv[2], argv[3]));
     if (command == "check" && argc == 3) return report(tov::datatool::checkDataSet(argv[2]));
     if (command == "decompile" && argc == 4) return decompile(argv[2], argv[3]);
-    return usage();
+    return usageError();
 }
