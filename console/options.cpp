@@ -36,14 +36,16 @@ Options parseOptions(int argc, const char* const* argv) {
     bool onlyWords = false;
     for (; at < argc && !options.error; ++at) {
         const std::string_view word = argv[at];
-        if (onlyWords || word.substr(0, 2) != "--") {
+        if (onlyWords) {
+            options.words.emplace_back(word);
+        } else if (word == "--help" || word == "-h") {
+            options.help = true;
+        } else if (word == "--version" || word == "-V") {
+            options.version = true;
+        } else if (word.substr(0, 2) != "--") {
             options.words.emplace_back(word);
         } else if (word == "--") {
             onlyWords = true;
-        } else if (word == "--help") {
-            options.help = true;
-        } else if (word == "--version") {
-            options.version = true;
         } else if (auto a = valueOf("--drive-a", word, next, options)) {
             options.drives.disketteA.emplace_back(*a);
         } else if (auto b = valueOf("--drive-b", word, next, options)) {
@@ -68,8 +70,8 @@ std::string usageText(const std::string& program) {
            "  --printer '|CMD'  pipe each print job to the command CMD (for example lp)\n"
            "  --printer F.pdf   print on PDF pages in F.pdf, written anew after every job\n"
            "  --paper SIZE      the PDF's paper: letter (the default) or a4\n"
-           "  --help            show this text\n"
-           "  --version         show the version\n"
+           "  -h, --help        show this text\n"
+           "  -V, --version     show the version\n"
            "  MONO              use the monochrome colours\n";
 }
 

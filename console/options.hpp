@@ -10,8 +10,8 @@
 namespace tov::console {
 
 // The command line both programs share: --drive-a DIR and --drive-b DIR (each repeatable),
-// --printer FILE or '|COMMAND', --paper letter|a4 (for a PDF printer), --help, --version; every
-// other word is kept as it stands.
+// --printer FILE or '|COMMAND', --paper letter|a4 (for a PDF printer), -h or --help, -V or
+// --version; every other word is kept as it stands.
 struct Options {
     DriveConfig drives;
     std::string printer = "LPT1.PRN";

@@ -10,4 +10,9 @@ struct DataSetError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// No INFO in the current directory: most likely the program was started in the wrong folder.
+struct NoInfoFile : DataSetError {
+    using DataSetError::DataSetError;
+};
+
 }  // namespace tov

@@ -40,8 +40,17 @@ void setFixedValues(Engine& e) {
     e.storage.dataDrive = "A:";
 }
 
+console::SequentialReader openInfo(Engine& e) {
+    try {
+        return e.console.files().openForInput("INFO");
+    } catch (const console::DosError& error) {
+        if (error.number() == console::dos::FileNotFound) throw NoInfoFile("INFO: File not found (error 53)");
+        throw;
+    }
+}
+
 void readInfo(Engine& e) {
-    console::SequentialReader in = e.console.files().openForInput("INFO");
+    console::SequentialReader in = openInfo(e);
     e.diskLabel = in.listReadText();
     e.fileExt = in.listReadText();
     in.listReadNumber();   // two numbers the engine does not use

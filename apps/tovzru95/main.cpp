@@ -1,4 +1,5 @@
 // tovzru95: the application entry program on the terminal.
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -16,8 +17,15 @@ constexpr const char* kVersion = "tovzru95 1.0.0";
 
 struct Outcome {
     int status = 0;
-    std::optional<std::string> dataSetFault;
+    std::optional<std::string> fault;   // said on the restored terminal, after "tovzru95: "
 };
+
+std::string noInfoHint(const tov::console::Options& options) {
+    std::filesystem::path folder = std::filesystem::absolute(options.drives.programDiskette).lexically_normal();
+    if (!folder.has_filename()) folder = folder.parent_path();
+    return "no INFO file in " + folder.string() + ": start tovzru95 in the folder of a program diskette.\n"
+           "  The sample application: `make run` in the source tree, or `cd build/apps/zru && ../../tovzru95`.";
+}
 
 // The terminal is restored when this returns, so a fault is reported on a normal screen.
 Outcome runOnTerminal(const tov::console::Options& options) {
@@ -25,8 +33,18 @@ Outcome runOnTerminal(const tov::console::Options& options) {
     tov::console::Console pc(terminal, options.drives, tov::console::makePrinter(options.printer, options.paper));
     try {
         return {tov::runApplication(pc, options.words), std::nullopt};
+    } catch (const tov::NoInfoFile&) {
+        return {1, noInfoHint(options)};
     } catch (const tov::DataSetError& fault) {
-        return {1, fault.what()};
+        return {1, std::string("the data set cannot be used: ") + fault.what()};
+    }
+}
+
+Outcome run(const tov::console::Options& options) {
+    try {
+        return runOnTerminal(options);
+    } catch (const tov::console::NoTerminal& missing) {
+        return {1, missing.what()};
     }
 }
 
@@ -46,8 +64,7 @@ int main(int argc, char** argv) {
         std::cout << kVersion << "\n";
         return 0;
     }
-    const Outcome outcome = runOnTerminal(options);
-    if (outcome.dataSetFault)
-        std::cerr << kProgram << ": the data set cannot be used: " << *outcome.dataSetFault << "\n";
+    const Outcome outcome = run(options);
+    if (outcome.fault) std::cerr << kProgram << ": " << *outcome.fault << "\n";
     return outcome.status;
 }

@@ -29,9 +29,10 @@ TEST(Options, DirectoryNamesAreNotWords) {
 TEST(Options, DefaultsHelpAndVersion) {
     EXPECT_EQ(parse({}).printer, "LPT1.PRN");
     EXPECT_TRUE(parse({}).drives.disketteA.empty());
-    EXPECT_TRUE(parse({"--help"}).help);
-    EXPECT_TRUE(parse({"--version"}).version);
-    EXPECT_EQ(parse({"--", "--help"}).words, (std::vector<std::string>{"--help"}));
+    for (const char* help : {"--help", "-h"}) EXPECT_TRUE(parse({"mono", help}).help) << help;
+    for (const char* version : {"--version", "-V"}) EXPECT_TRUE(parse({version}).version) << version;
+    EXPECT_EQ(parse({"-h"}).words, std::vector<std::string>{});
+    EXPECT_EQ(parse({"--", "--help", "-h"}).words, (std::vector<std::string>{"--help", "-h"}));
 }
 
 TEST(Options, UsageErrors) {
