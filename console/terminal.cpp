@@ -12,9 +12,10 @@
 #include <cmath>
 #include <clocale>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <stdexcept>
+#include <optional>
 #include <string>
 
 #include "console/cp437.hpp"
@@ -70,6 +71,15 @@ void learnTerminalKeys(KeyDecoder& decoder) {
     }
 }
 
+// Why the programs cannot run on what they were given, or nothing when they can.
+std::optional<std::string> missingTerminal() {
+    if (!isatty(STDIN_FILENO)) return "standard input is not a terminal";
+    if (!isatty(STDOUT_FILENO)) return "standard output is not a terminal";
+    const char* type = std::getenv("TERM");
+    if (!type || !*type) return "TERM is not set";
+    return std::nullopt;
+}
+
 }  // namespace
 
 struct TerminalBackend::Impl {
@@ -77,6 +87,7 @@ struct TerminalBackend::Impl {
     KeyDecoder decoder;
     FileSystem* files = nullptr;
     ColourDepth depth = ColourDepth::Monochrome;
+    attr_t reverse = A_REVERSE;     // what shows reverse video in monochrome
     Screen blank;                   // what the terminal shows before the first present
     const Screen* shown = &blank;   // the console's copy of the screen it last presented
     bool redrawAll = true;
@@ -129,7 +140,7 @@ struct TerminalBackend::Impl {
     }
 
     void drawCell(int row, int column, const Cell& cell) {
-        const TerminalLook look = lookOf(cell.colour, depth);
+        const TerminalLook look = lookOf(cell.colour, depth, reverse);
         const wchar_t text[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.character)), L'\0'};
         cchar_t character;
         setcchar(&character, text, look.attributes, look.pair, nullptr);
@@ -200,13 +211,14 @@ struct TerminalBackend::Impl {
 };
 
 TerminalBackend::TerminalBackend() : impl_(std::make_unique<Impl>()) {
+    if (const auto problem = missingTerminal()) throw NoTerminal(*problem);
     chooseUtf8CharacterType();
     installTerminalSignals();   // before curses, which then leaves these signals alone
     guardTerminalRestoration();
     impl_->terminal = newterm(nullptr, stdout, stdin);
     if (!impl_->terminal) {
         restoreDefaultSignals();
-        throw std::runtime_error("this program needs a terminal");
+        throw NoTerminal("unknown terminal type '" + std::string(std::getenv("TERM")) + "'");
     }
     raw();          // Ctrl+C, Ctrl+S, Ctrl+Q, Ctrl+Z, Ctrl+V and Ctrl+O are keys, not signals or flow control
     noecho();
@@ -215,6 +227,7 @@ TerminalBackend::TerminalBackend() : impl_(std::make_unique<Impl>()) {
     keypad(stdscr, TRUE);
     meta(stdscr, TRUE);
     impl_->depth = colourDepthOfTerminal();
+    impl_->reverse = reverseAttributes(termattrs());
     prepareColourPairs(impl_->depth);
     learnTerminalKeys(impl_->decoder);
     curs_set(1);
@@ -234,9 +247,14 @@ void TerminalBackend::present(const Screen& screen, const ScreenChanges& changes
 
 Key TerminalBackend::readKey() {
     impl_->checkSignals();
-    if (!impl_->decoder.pending()) impl_->readInput(0);
-    const auto key = impl_->decodedKey();
-    return key ? *key : Key{};
+    for (;;) {
+        if (!impl_->decoder.pending()) impl_->readInput(0);
+        const auto key = impl_->decodedKey();
+        if (!key) return {};
+        if (impl_->fits()) return *key;
+        impl_->decoder.takeClick();   // the notice hides the screen a key would act on
+        ::beep();
+    }
 }
 
 void TerminalBackend::waitForKey(double seconds) {

@@ -1,12 +1,19 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 
 #include "console/backend.hpp"
 
 namespace tov::console {
 
 class FileSystem;
+
+// The programs were not started on a terminal they can draw on: the reason, in one line
+// ("TERM is not set", "standard input is not a terminal", "unknown terminal type 'xyz'").
+struct NoTerminal : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // The terminal backend on ncursesw: raw mode, keys decoded to DOS keys, CP437 drawn as
 // Unicode, DOS colours mapped to the terminal's. Restores the terminal on every exit.

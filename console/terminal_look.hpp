@@ -17,7 +17,12 @@ struct TerminalLook {
     short pair = 0;
     attr_t attributes = A_NORMAL;
 };
-TerminalLook lookOf(Colour colour, ColourDepth depth);
+// `reverse` stands for reverse video in monochrome (see reverseAttributes).
+TerminalLook lookOf(Colour colour, ColourDepth depth, attr_t reverse = A_REVERSE);
+
+// What shows reverse video on a terminal that offers the attributes `offered` (termattrs()):
+// reverse itself, or bold and underline where the terminal has no reverse.
+attr_t reverseAttributes(attr_t offered);
 
 // Sets up the colour pairs lookOf() uses.
 void prepareColourPairs(ColourDepth depth);

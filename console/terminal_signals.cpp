@@ -68,9 +68,16 @@ TerminalSignalsHeld::TerminalSignalsHeld() {
 TerminalSignalsHeld::~TerminalSignalsHeld() { pthread_sigmask(SIG_SETMASK, &open, nullptr); }
 
 void restoreTerminal() noexcept {
+    if (!stdscr) return;   // curses never started, or its screen is gone with the backend
     static constexpr char kMouseOff[] = "\x1b[?1006l\x1b[?1000l";
     (void)::write(STDOUT_FILENO, kMouseOff, sizeof kMouseOff - 1);
-    if (!isendwin()) endwin();
+    if (!isendwin()) {
+        // A terminal that keeps scroll-back (tmux, screen) may carry lines of the program's
+        // screen over to the shell's when it was resized meanwhile: leave a blank screen.
+        erase();
+        refresh();
+        endwin();
+    }
 }
 
 void guardTerminalRestoration() {

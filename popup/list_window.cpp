@@ -17,11 +17,17 @@ void drawFrame(Engine& e, const WindowGeometry& g) {
     print(e, blanks);
 }
 
+// The monochrome palette gives the highlight the colour of the other lines; there the
+// highlighted line is shown in the normal colour, so that it stands out all the same.
+int highlightColour(const Engine& e) {
+    return e.palette[spareColour] == e.palette[fieldColour] ? normalColour : spareColour;
+}
+
 void drawLine(Engine& e, const WindowGeometry& g, int row, const std::string& text, bool highlighted) {
     setColour(e, editLineColour);
     locate(e, row, g.left);
     printLine(e, kMargin);
-    setColour(e, highlighted ? spareColour : fieldColour);
+    setColour(e, highlighted ? highlightColour(e) : fieldColour);
     locate(e, row, g.left + 2);
     print(e, text);
     setColour(e, editLineColour);
@@ -33,6 +39,7 @@ void drawLines(Engine& e, const WindowGeometry& g, const ListPosition& p, const 
         const int item = p.firstShown + j;
         drawLine(e, g, g.top + 1 + j, lineText(item), item == p.current);
     }
+    locate(e, g.top + 1 + p.current - p.firstShown, g.left + 2);   // a screen reader follows the highlight
 }
 
 }  // namespace
