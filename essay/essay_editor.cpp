@@ -30,11 +30,18 @@ void EssayEditor::bindEvents() {
 
 void EssayEditor::run() { application_.run(form_.Form1); }
 
+// The essay counts as changed while its text is not the one last opened, saved or started anew;
+// undoing back to that text makes it unchanged again.
 void EssayEditor::essayEdited(const forms::TextChange& change) {
-    state_.essayChanged = true;
+    state_.essayChanged = form_.txtEdit.editor().version() != savedVersion_;
     words_ = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(words_) +
                                       wordCountChange(change, form_.txtEdit.editor().buffer()));
     form_.Form1.setFooter(wordCountText(words_));
+}
+
+void EssayEditor::textSaved() {
+    state_.essayChanged = false;
+    savedVersion_ = form_.txtEdit.editor().version();
 }
 
 void EssayEditor::startEditor() {
@@ -79,13 +86,14 @@ void EssayEditor::closeInstructions() {
     if (!state_.introDoneOnce) {
         state_.introDoneOnce = true;
         openEssay();
+        form_.txtEdit.forgetHistory();   // undoing goes back to the essay as it was loaded
     }
 }
 
 void EssayEditor::newEssay() {
     if (!confirmDiscard()) return;
     form_.txtEdit.setText("");
-    state_.essayChanged = false;
+    textSaved();
 }
 
 void EssayEditor::exitEditor() {

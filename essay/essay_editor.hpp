@@ -28,6 +28,7 @@ public:
 private:
     void bindEvents();
     void essayEdited(const forms::TextChange& change);
+    void textSaved();   // the text as it now stands is the one on the diskette (or a new one)
 
     // The window and the instructions.
     void startEditor();
@@ -48,7 +49,8 @@ private:
     console::FileSystem& files_;
     EssayForm form_;
     EssayState state_;
-    std::size_t words_ = 0;   // in the edit box, kept up to date change by change
+    std::size_t words_ = 0;             // in the edit box, kept up to date change by change
+    std::uint64_t savedVersion_ = 0;    // of the text last opened, saved or started anew
 };
 
 // The title of every message box of the editor.

@@ -40,7 +40,7 @@ void EssayEditor::openEssay() {
             continue;
         }
         form_.txtEdit.setText(std::move(text));
-        state_.essayChanged = false;
+        textSaved();
         return;
     }
 }
@@ -57,7 +57,7 @@ void EssayEditor::saveEssay() {
                 lastError = error.number();
                 continue;
             }
-            state_.essayChanged = false;
+            textSaved();
             if (drive != state_.driveLetters.front()) state_.driveLetters.insert(0, 1, drive);
             return;
         }

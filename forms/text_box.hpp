@@ -25,6 +25,7 @@ public:
     std::string text() const { return editor_.text(); }   // a copy of the whole text
     void setText(std::string text);
     void setLocked(bool locked) { editor_.setLocked(locked); }
+    void forgetHistory() { editor_.forgetHistory(); }   // Ctrl+Z goes back no further than here
     const TextEditor& editor() const { return editor_; }
     TextView view() const;
     std::size_t topRow() const { return topRow_; }

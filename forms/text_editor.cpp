@@ -30,11 +30,13 @@ bool isTypable(std::uint8_t code) { return code >= 32 && code != 127; }
 }  // namespace
 
 void TextEditor::setText(std::string text) {
+    const TextMarks before = marks();
     lastChange_ = {0, text_.str(), std::move(text)};
     text_ = TextBuffer(lastChange_.inserted);
     rows_.layOut(text_, rows_.width());
     cursor_ = 0;
     anchor_.reset();
+    if (!locked_) history_.record(lastChange_, before, marks(), false);
 }
 
 void TextEditor::setWidth(int width) {
@@ -74,7 +76,10 @@ std::size_t TextEditor::snapped(std::size_t offset) const {
 
 bool TextEditor::apply(const console::Key& key, TextView view, Clipboard& clipboard) {
     setWidth(view.width);
-    if (move(key, view)) return false;
+    if (move(key, view)) {
+        history_.breakJoin();
+        return false;
+    }
     if (key == console::extendedKey(scan::Ins)) {
         overtype_ = !overtype_;
         return false;
@@ -87,7 +92,29 @@ bool TextEditor::apply(const console::Key& key, TextView view, Clipboard& clipbo
         return false;
     }
     if (locked_) return false;
-    return edit(key, clipboard);
+    if (key == console::characterKey(ascii::ctrl('Z'))) return undoOrRedo(true);
+    if (key == console::characterKey(ascii::ctrl('Y'))) return undoOrRedo(false);
+    const TextMarks before = marks();
+    if (!edit(key, clipboard)) return false;
+    // Typing and runs of Backspace or Del join into one step; a cut, a paste or typing over
+    // marked text is a step of its own.
+    const bool joins = !before.anchor && (key == console::characterKey(ascii::Backspace) ||
+                                          key == console::extendedKey(scan::Del) || console::characterCode(key) >= 32);
+    history_.record(lastChange_, before, marks(), joins);
+    return true;
+}
+
+// The text, the cursor and the marked text as they were before the step (or after it).
+bool TextEditor::undoOrRedo(bool undo) {
+    const TextStep* step = undo ? history_.undo() : history_.redo();
+    if (!step) return false;
+    const TextChange& change = step->change;
+    if (undo) replace(change.at, change.inserted.size(), change.removed);
+    else replace(change.at, change.removed.size(), change.inserted);
+    const TextMarks& marks = undo ? step->before : step->after;
+    cursor_ = std::min(marks.cursor, text_.size());
+    anchor_ = marks.anchor;
+    return true;
 }
 
 bool TextEditor::move(const console::Key& key, TextView view) {

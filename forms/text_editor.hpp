@@ -7,6 +7,7 @@
 
 #include "console/keys.hpp"
 #include "forms/text_change.hpp"
+#include "forms/text_history.hpp"
 #include "forms/text_buffer.hpp"
 #include "forms/text_rows.hpp"
 
@@ -41,12 +42,19 @@ public:
     bool overtype() const { return overtype_; }
     void setLocked(bool locked) { locked_ = locked; }       // keys move and copy, never change
 
+    // Ctrl+Z and Ctrl+Y take changes back and make them again; the version names the text as
+    // the history knows it, the same again when undoing comes back to it.
+    std::uint64_t version() const { return history_.version(); }
+    void forgetHistory() { history_.clear(); }
+
     // One key. Answers true when the text changed.
     bool apply(const console::Key& key, TextView view, Clipboard& clipboard);
 
 private:
     void replace(std::size_t at, std::size_t count, std::string_view with);
     bool move(const console::Key& key, TextView view);
+    bool undoOrRedo(bool undo);
+    TextMarks marks() const { return {cursor_, anchor_}; }
     bool edit(const console::Key& key, Clipboard& clipboard);
     std::optional<std::size_t> target(std::uint8_t scan, TextView view) const;
     std::size_t rowMove(int rows) const;
@@ -59,6 +67,7 @@ private:
     TextBuffer text_;
     TextRows rows_;
     TextChange lastChange_;
+    TextHistory history_;
     std::size_t cursor_ = 0;
     std::optional<std::size_t> anchor_;
     bool overtype_ = false;
