@@ -29,15 +29,13 @@ std::optional<std::string> DecompileContext::file(const std::string& name) const
 std::vector<std::string> DecompileContext::lines(const std::string& name) const {
     auto bytes = file(name);
     if (!bytes) return {};
-    Problems ignored;  // line ends that differ come out in the comparison of the round trip
-    return SequentialFile(name, *bytes, ignored).lines();
+    return SequentialFile(name, *bytes).lines();
 }
 
 std::vector<std::string> DecompileContext::listItems(const std::string& name) const {
     auto bytes = file(name);
     if (!bytes) return {};
-    Problems ignored;
-    SequentialFile sequential(name, *bytes, ignored);
+    SequentialFile sequential(name, *bytes);
     std::vector<std::string> items;
     while (auto item = sequential.nextItem()) items.push_back(item->text);
     return items;
