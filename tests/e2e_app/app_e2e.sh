@@ -5,6 +5,8 @@
 # SCENARIO: answers   type, pick, check and correct, save, quit, start again and find them
 #           print     the print menu, two copies of one choice, the printer bytes
 #           transfer  F8 from the other institution's diskette, swapped in with F12
+#           print_pdf a typed name, "All of the above" to --printer out.pdf: read back with the
+#                     poppler tools; its first page as a PNG in $E2E_OUTPUT (when set)
 # GOOD-ANSWERS holds "field = answer" lines that pass every check of the sample.
 set -euo pipefail
 
@@ -53,6 +55,7 @@ expect_line() {
 # (Esc ends it) to page 1.
 rows=25
 starts=0
+printer="$work/printer"
 start() {
     # Every start gets a server of its own: a server just killed may still be going away, and a
     # client that reached it would see it exit under its feet.
@@ -62,7 +65,7 @@ start() {
     for option in "$@"; do options+=" '$option'"; done
     tmux_ start-server \; set -g escape-time 0 \; set -g default-terminal tmux-256color \; \
         new-session -d -s app -x 80 -y "$rows" \
-        "cd '$work/program' && env -i PATH=/usr/bin:/bin HOME=/tmp TERM=tmux-256color LANG=C.UTF-8 '$program' $options --printer '$work/printer'; echo status=\$?; sleep 60"
+        "cd '$work/program' && env -i PATH=/usr/bin:/bin HOME=/tmp TERM=tmux-256color LANG=C.UTF-8 '$program' $options --printer '$printer'; echo status=\$?; sleep 60"
     eventually "the intro" shows "ZRU UNIVERSITY"
     keys Escape
     eventually "page 1" shows "PERSONAL DATA"
@@ -373,6 +376,45 @@ transfer)
     expect_line 2 "$work/own/APP95.ZRU" "TANAKA"
     expect_line 14 "$work/own/APP95.ZRU" "88 CANYON ROAD"
     expect_line 127 "$work/own/APP95.ZRU" "3.70"
+    echo "ok: $scenario"
+    ;;
+print_pdf)
+    command -v pdftotext >/dev/null || { echo "poppler-utils is not installed"; exit 77; }
+    printer="$work/out.pdf"
+    start --drive-a "$work/own"
+    answer "TYPE YOUR SOCIAL SECURITY NUMBER" "123-45-6789"
+    answer "TYPE YOUR LAST (FAMILY) NAME" "GARCIA"
+    answer "TYPE YOUR FIRST (GIVEN) NAME" "ELENA"
+    eventually "the middle name's prompt" row_has 2 "TYPE YOUR MIDDLE NAME"
+
+    # F4, 5 ("All of the above"), one copy, a key: the job goes to out.pdf.
+    keys F4
+    eventually "the number prompt" row_has 24 "TYPE DESIRED NUMBER"
+    keys 5
+    eventually "the copies prompt" row_has 24 "QUANTITY (1 TO 9) .... default = 1"
+    keys 1
+    eventually "the printer prompt" row_has 24 "MAKE SURE YOUR PRINTER IS READY"
+    keys Enter
+    eventually "the menu after the job" row_has 24 "TYPE DESIRED NUMBER"
+    eventually "out.pdf written" exists "$work/out.pdf"
+
+    # A PDF a viewer opens, with a page for every form feed the templates send, the name on it.
+    pages=$(pdfinfo "$work/out.pdf" | awk '/^Pages:/ { print $2 }') || fail "pdfinfo cannot read out.pdf"
+    feeds=$(cat "$work/program"/PRINT[1-4].ZRU | grep -c '^END ')
+    [[ $pages -eq $feeds ]] || fail "out.pdf has $pages pages, the templates $feeds form feeds"
+    pdftotext -layout -f 1 -l 1 "$work/out.pdf" - | grep -qE "LAST NAME +GARCIA +FIRST +ELENA" ||
+        fail "page 1 does not hold the name: $(pdftotext -layout -f 1 -l 1 "$work/out.pdf" - | head -12)"
+    pdftotext -layout -f 1 -l 1 "$work/out.pdf" - | grep -qF "ZRU UNIVERSITY   APPLICATION FOR UNDERGRADUATE ADMISSION 1995" ||
+        fail "page 1 is not the form's first page"
+    if [[ -n ${E2E_OUTPUT:-} ]]; then
+        mkdir -p "$E2E_OUTPUT"
+        cp "$work/out.pdf" "$E2E_OUTPUT/out.pdf"
+        pdftoppm -png -singlefile -f 1 -l 1 -r 60 "$work/out.pdf" "$E2E_OUTPUT/out-page-1" ||
+            fail "pdftoppm cannot draw page 1"
+        echo "page 1: $E2E_OUTPUT/out-page-1.png"
+    fi
+    keys Escape
+    eventually "page 1 again" shows "PERSONAL DATA"
     echo "ok: $scenario"
     ;;
 *)
