@@ -35,6 +35,14 @@ TEST(Options, DefaultsHelpAndVersion) {
     EXPECT_EQ(parse({"--", "--help", "-h"}).words, (std::vector<std::string>{"--help", "-h"}));
 }
 
+TEST(Options, PaperForThePdfPrinter) {
+    EXPECT_EQ(parse({}).paper, PaperSize::Letter);
+    EXPECT_EQ(parse({"--paper", "a4", "--printer", "out.pdf"}).paper, PaperSize::A4);
+    EXPECT_EQ(parse({"--paper=letter"}).paper, PaperSize::Letter);
+    EXPECT_EQ(parse({"--paper", "legal"}).error, "option --paper takes letter or a4, not 'legal'");
+    EXPECT_EQ(parse({"--paper"}).error, "option --paper needs a value");
+}
+
 TEST(Options, UsageErrors) {
     EXPECT_EQ(parse({"--drive-c", "x"}).error, "unknown option --drive-c");
     EXPECT_EQ(parse({"--drive-a"}).error, "option --drive-a needs a value");
