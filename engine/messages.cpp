@@ -34,6 +34,7 @@ const std::string& messageText(const Engine& e, int messageNumber) {
 void loadMessageTable(Engine& e) {
     e.messages.fill(kBlankMessage);
     console::RandomFile file = e.console.files().openRandom("MESSAGES." + e.fileExt, kMessageLength);
+    if (file.recordCount() == 0) throw DataSetError("MESSAGES." + e.fileExt + ": the file holds no message");
     e.lastMessage = roundToInt(numericValue(file.read(1)));
     if (e.lastMessage > kHighestMessage)
         throw DataSetError("MESSAGES." + e.fileExt + ": record 1 names message " + std::to_string(e.lastMessage) +

@@ -13,10 +13,24 @@ namespace {
 // Far more than 30 pages of 125 fields: a larger count is a damaged file.
 constexpr int kMaxFieldCount = kMaxPages * kMaxFieldsOnPage;
 
-int readCount(console::SequentialReader& in) { return roundToInt(in.listReadNumber()); }
-
 [[noreturn]] void refuse(const std::string& file, const std::string& fault) {
     throw DataSetError(file + ": " + fault);
+}
+
+bool isWholeNumber(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    const auto last = text.find_last_not_of(' ');
+    if (first == std::string_view::npos) return false;
+    text = text.substr(first, last - first + 1);
+    if (text.front() == '-' || text.front() == '+') text.remove_prefix(1);
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Every item of the page table is a whole number: "1E30" would otherwise count as 1.
+int readCount(console::SequentialReader& in, const std::string& file) {
+    const std::string item = in.listReadText();
+    if (!isWholeNumber(item)) refuse(file, "'" + item + "' is not a whole number");
+    return roundToInt(numericValue(item));
 }
 
 void checkPage(const PageTable& table, int p, const std::string& file) {
@@ -42,8 +56,8 @@ void checkPage(const PageTable& table, int p, const std::string& file) {
 void readStats(Engine& e, const std::string& file) {
     console::SequentialReader in = e.console.files().openForInput(file);
     PageTable& table = e.pages;
-    table.pageCount = readCount(in);
-    table.fieldCount = readCount(in);
+    table.pageCount = readCount(in, file);
+    table.fieldCount = readCount(in, file);
     if (table.pageCount < 1 || table.pageCount > kMaxPages)
         refuse(file, "the page count is " + std::to_string(table.pageCount) + "; it must be 1 to " +
                          std::to_string(kMaxPages));
@@ -51,10 +65,10 @@ void readStats(Engine& e, const std::string& file) {
         refuse(file, "the field count " + std::to_string(table.fieldCount) + " makes no sense");
     for (int p = 1; p <= table.pageCount; ++p) {
         const auto at = static_cast<std::size_t>(p);
-        table.firstLine[at] = readCount(in);
-        table.lastLine[at] = readCount(in);
-        table.firstField[at] = readCount(in);
-        table.lastField[at] = readCount(in);
+        table.firstLine[at] = readCount(in, file);
+        table.lastLine[at] = readCount(in, file);
+        table.firstField[at] = readCount(in, file);
+        table.lastField[at] = readCount(in, file);
         checkPage(table, p, file);
     }
     in.close();

@@ -3,6 +3,8 @@
 // ends the program here, with the file and the fault named, instead of failing later.
 #include "program/startup.hpp"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "console/dos_error.hpp"
@@ -63,9 +65,26 @@ void readInfo(Engine& e) {
         throw DataSetError("INFO: \"" + e.fileExt + "\" is not a file extension (1 to 3 letters or digits)");
 }
 
+// A definition file must hold every record the page table names (field f and screen line l in
+// record f + 1 and l + 1): cut short, it would show empty pages and fields that take nothing.
+void requireRecords(const console::RandomFile& file, const std::string& name, int lastNamed) {
+    const long needed = lastNamed + 1L;
+    if (file.recordCount() < needed)
+        throw DataSetError(name + ": " + std::to_string(file.recordCount()) + " records; the page table names " +
+                           std::to_string(needed));
+}
+
+int lastOf(const std::array<int, kMaxPages + 1>& items, int pageCount) {
+    int last = 0;
+    for (int p = 1; p <= pageCount; ++p) last = std::max(last, items[static_cast<std::size_t>(p)]);
+    return last;
+}
+
 void openDefinitionFiles(Engine& e) {
     e.entryFile = e.console.files().openRandom("ENTRY." + e.fileExt, kEntryRecordLength);
     e.screenFile = e.console.files().openRandom("SCREEN." + e.fileExt, kScreenRecordLength);
+    requireRecords(*e.entryFile, "ENTRY." + e.fileExt, lastOf(e.pages.lastField, e.pages.pageCount));
+    requireRecords(*e.screenFile, "SCREEN." + e.fileExt, lastOf(e.pages.lastLine, e.pages.pageCount));
 }
 
 // Every page skipped with the answers still empty: the page entry would find no page to show.

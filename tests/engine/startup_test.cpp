@@ -139,6 +139,12 @@ const FaultCase kFaults[] = {
     {"EveryPageSkipped", [](const auto& d) { writeText(d, "SKIP.TST", "110001\r\n110001\r\n110001\r\n110001\r\n110001\r\n"); }, "SKIP.TST"},
     {"NoEntry", [](const auto& d) { std::filesystem::remove(d / "ENTRY.TST"); }, "ENTRY.TST"},
     {"NoScreen", [](const auto& d) { std::filesystem::remove(d / "SCREEN.TST"); }, "SCREEN.TST"},
+    {"EmptyMessages", [](const auto& d) { writeText(d, "MESSAGES.TST", ""); }, "MESSAGES.TST: the file holds no message"},
+    {"EmptyScreen", [](const auto& d) { writeText(d, "SCREEN.TST", ""); }, "SCREEN.TST: 0 records"},
+    {"EmptyEntry", [](const auto& d) { writeText(d, "ENTRY.TST", ""); }, "ENTRY.TST: 0 records"},
+    {"EntryCutShort", [](const auto& d) { std::filesystem::resize_file(d / "ENTRY.TST", 49 * 32); }, "ENTRY.TST: 49 records; the page table names 50"},
+    {"PageCountWithAnExponent", [](const auto& d) { writeText(d, "STATS.TST", statsWith("1E30,49", 1)); }, "STATS.TST: '1E30'"},
+    {"FieldCountWithLetters", [](const auto& d) { writeText(d, "STATS.TST", statsWith("1,49X", 1)); }, "STATS.TST: '49X'"},
 };
 
 class DataSetFault : public ::testing::TestWithParam<FaultCase> {};
