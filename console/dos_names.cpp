@@ -17,12 +17,6 @@ constexpr std::array<std::string_view, 12> kDevices = {"CON", "PRN", "AUX", "NUL
 
 char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
-std::string upperCase(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(), upper);
-    return result;
-}
-
 bool isForbiddenCharacter(char c, bool allowWildcards) {
     if (static_cast<unsigned char>(c) < 32) return true;
     if (kForbidden.find(c) != std::string_view::npos) return true;
@@ -108,6 +102,12 @@ std::optional<std::string> dosFormOf(std::string_view hostName) {
     for (char c : hostName)
         if (c != '.' && (isForbiddenCharacter(c, false) || static_cast<unsigned char>(c) >= 128)) return std::nullopt;
     return upperCase(hostName);
+}
+
+std::string upperCase(std::string_view text) {
+    std::string result(text);
+    std::transform(result.begin(), result.end(), result.begin(), upper);
+    return result;
 }
 
 bool sameDosName(std::string_view a, std::string_view b) {

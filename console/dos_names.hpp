@@ -23,6 +23,8 @@ std::optional<std::string> dosFormOf(std::string_view hostName);
 
 // Case-insensitive comparison over ASCII letters, as DOS compares names.
 bool sameDosName(std::string_view a, std::string_view b);
+// The name with its letters in upper case: two names are the same DOS name when these are equal.
+std::string upperCase(std::string_view text);
 
 // DOS wildcard match of one name against a pattern such as "K*.S*" or "APP??.*".
 bool matchesWildcard(std::string_view pattern, std::string_view dosName);

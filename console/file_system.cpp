@@ -81,7 +81,7 @@ std::filesystem::path FileSystem::directoryOf(const DosPath& path, Resolved& res
     std::error_code error;
     if (!fs::is_directory(directory, error)) throw DosError(dos::DiskNotReady, resolved.dosName);
     for (std::size_t i = 0; i + 1 < path.components.size(); ++i) {
-        auto sub = findEntry(directory, cp437ToUtf8(path.components[i]), resolved.dosName);
+        auto sub = state_->names.find(directory, cp437ToUtf8(path.components[i]), resolved.dosName);
         if (!sub || !fs::is_directory(*sub, error)) throw DosError(dos::PathNotFound, resolved.dosName);
         directory = *sub;
     }
@@ -94,7 +94,7 @@ FileSystem::Resolved FileSystem::resolve(std::string_view dosName) const {
     resolved.dosName = std::string(dosName);
     const fs::path directory = directoryOf(path, resolved);
     const std::string last = cp437ToUtf8(path.components.back());
-    const auto found = findEntry(directory, last, resolved.dosName);
+    const auto found = state_->names.find(directory, last, resolved.dosName);
     resolved.exists = found.has_value();
     resolved.path = found ? *found : directory / last;
     return resolved;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "console/directory_index.hpp"
 #include "console/files.hpp"
 
 namespace tov::console {
@@ -22,6 +23,7 @@ struct FileSystem::State {
     bool programDisketteInA = false;   // A: was given no diskettes of its own
     Drive a;
     Drive b;
+    DirectoryIndex names;   // the entries of the folders, found by their DOS names
 
     Drive& drive(char letter);
     const Drive& drive(char letter) const;

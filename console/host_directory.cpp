@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <system_error>
 
-#include "console/dos_names.hpp"
 #include "console/os_errors.hpp"
 
 namespace tov::console {
@@ -29,14 +28,6 @@ std::vector<std::string> entryNames(const fs::path& directory, const std::string
 }
 
 }  // namespace
-
-std::optional<fs::path> findEntry(const fs::path& directory, const std::string& name, const std::string& dosName) {
-    std::error_code error;
-    if (fs::exists(directory / name, error)) return directory / name;
-    for (const std::string& entry : entryNames(directory, dosName))
-        if (sameDosName(entry, name)) return directory / entry;
-    return std::nullopt;
-}
 
 std::vector<std::string> regularFileNames(const fs::path& directory, const std::string& dosName) {
     std::vector<std::string> files;

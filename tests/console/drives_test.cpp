@@ -38,6 +38,36 @@ TEST_F(Drives, NamesMatchWhateverTheCase) {
     EXPECT_FALSE(files.exists("A:ESSAY.BAK"));
 }
 
+// Up to eight letters, every spelling of a name is tried with a stat; longer names are looked
+// for in a reading of the folder. Either way the exact spelling wins, then the first in byte order.
+TEST_F(Drives, TheExactSpellingWinsThenTheFirstInByteOrder) {
+    put("a1", "app95.zru", "lower");
+    put("a1", "aPP95.zru", "other mixed");
+    EXPECT_EQ(files.openForInput("A:APP95.ZRU").lineRead(), "other mixed");
+    put("a1", "App95.zru", "mixed");
+    EXPECT_EQ(files.openForInput("A:APP95.ZRU").lineRead(), "mixed");   // 'A' comes before 'a'
+    EXPECT_EQ(files.openForInput("A:app95.zru").lineRead(), "lower");
+    put("a1", "helpstat.zru", "long, lower");
+    put("a1", "HelpStat.Zru", "long, mixed");
+    EXPECT_EQ(files.openForInput("A:HELPSTAT.ZRU").lineRead(), "long, mixed");
+    EXPECT_EQ(files.openForInput("A:helpstat.zru").lineRead(), "long, lower");
+    EXPECT_FALSE(files.exists("A:HELPSTAT.ZRX"));
+}
+
+// A long name that is not there is looked for in a reading of the folder kept from an earlier
+// look-up; a file that comes later changes the folder, and the next look-up reads it again.
+TEST_F(Drives, AFolderReadForAMissingNameIsReadAgainOnceItChanges) {
+    put("a1", "INFO", "x");
+    const auto settled = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    std::filesystem::last_write_time(dir("a1"), settled);
+    EXPECT_FALSE(files.exists("A:HELPTEXT.ZRU"));
+    EXPECT_FALSE(files.exists("A:HELPTEXT.ZRU"));
+    put("a1", "HelpText.Zru", "later");
+    EXPECT_TRUE(files.exists("A:HELPTEXT.ZRU"));
+    std::filesystem::remove(dir("a1") / "HelpText.Zru");
+    EXPECT_FALSE(files.exists("A:HELPTEXT.ZRU"));
+}
+
 TEST_F(Drives, TheDisketteKeyCyclesThroughTheDiskettesAndNone) {
     put("a1", "WHICH", "first");
     put("a2", "WHICH", "second");
