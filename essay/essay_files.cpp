@@ -46,22 +46,23 @@ void EssayEditor::openEssay() {
 }
 
 // Tries every drive until one takes the file; while none does, the applicant is asked for the
-// diskette and the search starts over.
+// diskette and the search starts over. The box says what the first drive holding a diskette
+// answered: an empty drive B: is not why a full diskette in A: failed.
 void EssayEditor::saveEssay() {
     for (;;) {
-        int lastError = 0;
+        int reportedError = 0;
         for (char drive : std::string(state_.driveLetters)) {
             try {
                 writeEssayFile(files_, essayPath(drive, state_.essayFileName), form_.txtEdit.text());
             } catch (const console::DosError& error) {
-                lastError = error.number();
+                if (reportedError == 0 || reportedError == console::dos::DiskNotReady) reportedError = error.number();
                 continue;
             }
             textSaved();
             if (drive != state_.driveLetters.front()) state_.driveLetters.insert(0, 1, drive);
             return;
         }
-        application_.notify(kBoxTitle, std::string(console::standardErrorText(lastError)) +
+        application_.notify(kBoxTitle, std::string(console::standardErrorText(reportedError)) +
                                            "\r\rPlease insert TOV disk in drive");
     }
 }

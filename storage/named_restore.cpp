@@ -2,6 +2,7 @@
 // listing of the names that begin with a chosen key and have an extension beginning with S.
 #include <string>
 
+#include "console/dos_error.hpp"
 #include "engine/display.hpp"
 #include "storage/answer_files.hpp"
 #include "storage/directory_listing.hpp"
@@ -18,6 +19,18 @@ constexpr std::string_view kNamePrompt = "PLEASE TYPE FILE NAME ? ";
 bool endsTheCommand(const console::Key& key) {
     return key == console::Key(1, console::ascii::Enter) ||
            key == console::Key(1, console::ascii::Escape);
+}
+
+// A typed name that starts with '/' (a host path, not a DOS one) or names a directory is a bad
+// file name, not some other error.
+Step loadTypedFile(Engine& e, const std::string& name) {
+    if (name.front() == '/') throw console::DosError(console::dos::BadFileName, name);
+    try {
+        return loadAnswerFile(e, name);
+    } catch (const console::DosError& error) {
+        if (error.number() == console::dos::PathFileAccessError) throw console::DosError(console::dos::BadFileName, name);
+        throw;
+    }
 }
 
 std::string askForFileName(Engine& e) {
@@ -39,7 +52,7 @@ Step restoreFromNamedFile(Engine& e) {
     // The listing has replaced the page, so an empty name shows the page again in full
     // (the position check alone would leave the listing on the screen).
     if (e.storage.pendingAction.empty()) return Step::EnterPageAtLoad;
-    return loadAnswerFile(e, e.storage.pendingAction);
+    return loadTypedFile(e, e.storage.pendingAction);
 }
 
 }  // namespace tov

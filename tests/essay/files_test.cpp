@@ -1,6 +1,8 @@
 // The essay file: the drive search, saving whole, the retry box and the way back in.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "console/files.hpp"
 #include "essay_desk.hpp"
 
@@ -81,6 +83,28 @@ TEST(EssayFile, WriteProtectedDisketteAsksAgainAfterEveryOkUntilOneTakesTheFile)
     EXPECT_EQ(boxes, 3);
     EXPECT_EQ(desk.file('A'), "essay\r\n");
     EXPECT_FALSE(desk.state().essayChanged);
+}
+
+// Only drive A: holds a diskette: the box says what A: answered, not that B: is empty.
+TEST(EssayFile, TheRetryBoxNamesTheFaultOfTheDriveThatHoldsADiskette) {
+    struct Case { std::function<void(console::DriveFaults&)> fault; const char* said; };
+    const Case cases[] = {{[](console::DriveFaults& a) { a.writeProtected = true; }, "Permission denied"},
+                          {[](console::DriveFaults& a) { a.bytesUntilFull = 0; }, "Disk full"}};
+    for (const Case& c : cases) {
+        EssayDesk desk;
+        c.fault(desk.files().faults('A'));
+        desk.files().faults('B').notReady = true;
+        bool said = false, notReady = false;
+        desk.pastInstructions();
+        desk.script.type("essay").key(key(scan::F10)).then([&] {
+            said = desk.shows(c.said);
+            notReady = desk.shows("Disk not ready");
+            desk.files().faults('B').notReady = false;
+        }).key(characterKey('\r'));
+        desk.run();
+        EXPECT_TRUE(said) << c.said;
+        EXPECT_FALSE(notReady) << c.said;
+    }
 }
 
 TEST(EssayFile, TheRetryBoxShowsTheErrorTwoLineEndsAndTheRequest) {

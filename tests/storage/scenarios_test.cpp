@@ -258,6 +258,21 @@ const Scenario kScenarios[] = {
          EXPECT_EQ(h.text(6, 8, 5), "PARIS");
          EXPECT_EQ(h.engine().answers[2], "MARIA");
      }},
+    {"restore from a named file: a host path is a bad file name", {},
+     [](EngineHarness& h) {
+         h.press(keys::ctrl('W'));
+         h.type("A/etc/passwd");
+         h.press(keys::Enter);
+     },
+     "BAD FILE NAME", nullptr},
+    {"restore from a named file: a directory is a bad file name", {},
+     [](EngineHarness& h) {
+         std::filesystem::create_directory(h.driveA() / "OLD.SAV");
+         h.press(keys::ctrl('W'));
+         h.type("AA:OLD.SAV");
+         h.press(keys::Enter);
+     },
+     "BAD FILE NAME", nullptr},
     {"restore from a named file: an empty name shows the page again", {},
      [](EngineHarness& h) {
          typeAnswers(h, {"PEREZ"});
