@@ -1,6 +1,6 @@
 // tovzru95: the application entry program on the terminal.
 #include <filesystem>
-#include <iostream>
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -53,18 +53,18 @@ Outcome run(const tov::console::Options& options) {
 int main(int argc, char** argv) {
     const tov::console::Options options = tov::console::parseOptions(argc, argv);
     if (options.error) {
-        std::cerr << kProgram << ": " << *options.error << "\n" << tov::console::usageText(kProgram);
+        std::fputs((std::string(kProgram) + ": " + *options.error + "\n" + tov::console::usageText(kProgram)).c_str(), stderr);
         return 2;
     }
     if (options.help) {
-        std::cout << tov::console::usageText(kProgram);
+        std::fputs(tov::console::usageText(kProgram).c_str(), stdout);
         return 0;
     }
     if (options.version) {
-        std::cout << kVersion << "\n";
+        std::fputs((std::string(kVersion) + "\n").c_str(), stdout);
         return 0;
     }
     const Outcome outcome = run(options);
-    if (outcome.fault) std::cerr << kProgram << ": " << *outcome.fault << "\n";
+    if (outcome.fault) std::fputs((std::string(kProgram) + ": " + *outcome.fault + "\n").c_str(), stderr);
     return outcome.status;
 }

@@ -1,6 +1,6 @@
 // zruessay: the essay editor.
 #include <exception>
-#include <iostream>
+#include <cstdio>
 
 #include "console/console.hpp"
 #include "console/options.hpp"
@@ -35,21 +35,21 @@ int runEditor(const tov::console::Options& options) {
 int main(int argc, char** argv) {
     const tov::console::Options options = tov::console::parseOptions(argc, argv);
     if (options.error) {
-        std::cerr << "zruessay: " << *options.error << "\n" << tov::console::usageText("zruessay");
+        std::fputs(("zruessay: " + *options.error + "\n" + tov::console::usageText("zruessay")).c_str(), stderr);
         return 2;
     }
     if (options.help) {
-        std::cout << tov::console::usageText("zruessay");
+        std::fputs(tov::console::usageText("zruessay").c_str(), stdout);
         return 0;
     }
     if (options.version) {
-        std::cout << "zruessay 1.0.0\n";
+        std::fputs("zruessay 1.0.0\n", stdout);
         return 0;
     }
     try {
         return runEditor(options);
     } catch (const std::exception& failure) {
-        std::cerr << "zruessay: " << failure.what() << "\n";
+        std::fputs((std::string("zruessay: ") + failure.what() + "\n").c_str(), stderr);
         return 1;
     }
 }
