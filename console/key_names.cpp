@@ -20,7 +20,7 @@ Codes editingKeyCodes(NamedKey key) {
         case NamedKey::PgUp: return {scan::PgUp, scan::CtrlPgUp, 153};
         case NamedKey::PgDn: return {scan::PgDn, scan::CtrlPgDn, 161};
         case NamedKey::Ins: return {scan::Ins, 146, 162};
-        case NamedKey::Del: return {scan::Del, 147, 163};
+        case NamedKey::Del: return {scan::Del, scan::CtrlDel, 163};
         default: return {0, 0, 0};
     }
 }
@@ -53,6 +53,17 @@ std::uint8_t shiftedEditingKeyCode(NamedKey key) {
     }
 }
 
+// Shift and Ctrl with a cursor key; 0 where the pair adds nothing to Ctrl alone.
+std::uint8_t shiftedCtrlEditingKeyCode(NamedKey key) {
+    switch (key) {
+        case NamedKey::Left: return scan::ShiftCtrlLeft;
+        case NamedKey::Right: return scan::ShiftCtrlRight;
+        case NamedKey::Home: return scan::ShiftCtrlHome;
+        case NamedKey::End: return scan::ShiftCtrlEnd;
+        default: return 0;
+    }
+}
+
 }  // namespace
 
 NamedKey functionKey(int number) { return static_cast<NamedKey>(number - 1); }
@@ -61,6 +72,8 @@ Key dosKey(NamedKey key, Modifiers modifiers) {
     if (key <= NamedKey::F12) return functionKeyCode(static_cast<int>(key), modifiers);
     if (key == NamedKey::ShiftTab) return extendedKey(scan::ShiftTab);
     const Codes codes = editingKeyCodes(key);
+    if (modifiers.ctrl && modifiers.shift && shiftedCtrlEditingKeyCode(key) != 0)
+        return extendedKey(shiftedCtrlEditingKeyCode(key));
     if (modifiers.ctrl) return extendedKey(codes.ctrl);
     if (modifiers.alt) return extendedKey(codes.alt);
     if (modifiers.shift && shiftedEditingKeyCode(key) != 0) return extendedKey(shiftedEditingKeyCode(key));

@@ -25,6 +25,11 @@ inline constexpr std::uint8_t CtrlLeft = 115, CtrlRight = 116, CtrlEnd = 117, Ct
 // shift state aside; this console gives each its own code, above every code DOS uses.
 inline constexpr std::uint8_t ShiftLeft = 0xC0, ShiftRight = 0xC1, ShiftUp = 0xC2,
                               ShiftDown = 0xC3, ShiftHome = 0xC4, ShiftEnd = 0xC5;
+// Shift with Ctrl and a cursor key marks by word and to the ends of the text, likewise.
+inline constexpr std::uint8_t ShiftCtrlLeft = 0xC6, ShiftCtrlRight = 0xC7, ShiftCtrlHome = 0xC8,
+                              ShiftCtrlEnd = 0xC9;
+// Ctrl+Del; Ctrl+Backspace is the character 127.
+inline constexpr std::uint8_t CtrlDel = 147;
 }  // namespace scan
 
 namespace ascii {

@@ -21,11 +21,18 @@ std::optional<std::uint8_t> unshifted(std::uint8_t code) {
         case scan::ShiftDown: return scan::Down;
         case scan::ShiftHome: return scan::Home;
         case scan::ShiftEnd: return scan::End;
+        case scan::ShiftCtrlLeft: return scan::CtrlLeft;
+        case scan::ShiftCtrlRight: return scan::CtrlRight;
+        case scan::ShiftCtrlHome: return scan::CtrlHome;
+        case scan::ShiftCtrlEnd: return scan::CtrlEnd;
         default: return std::nullopt;
     }
 }
 
 bool isTypable(std::uint8_t code) { return code >= 32 && code != 127; }
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+constexpr char kCtrlBackspace = 127;
 
 }  // namespace
 
@@ -147,10 +154,28 @@ std::optional<std::size_t> TextEditor::target(std::uint8_t code, TextView view) 
         case scan::PgDn: return rowMove(view.pageRows);
         case scan::Home: return row.start;
         case scan::End: return lastCursorOffset(row);
+        case scan::CtrlLeft: return previousWordStart();
+        case scan::CtrlRight: return nextWordStart();
         case scan::CtrlHome: return std::size_t{0};
         case scan::CtrlEnd: return text_.size();
         default: return std::nullopt;
     }
+}
+
+// Words are runs of characters between blanks, tabs and line ends: the start of the word before
+// the cursor (or of the one it stands in), and the start of the next word (or the end).
+std::size_t TextEditor::previousWordStart() const {
+    std::size_t at = cursor_;
+    while (at > 0 && isBlank(text_[at - 1])) --at;
+    while (at > 0 && !isBlank(text_[at - 1])) --at;
+    return at;
+}
+
+std::size_t TextEditor::nextWordStart() const {
+    std::size_t at = cursor_;
+    while (at < text_.size() && !isBlank(text_[at])) ++at;
+    while (at < text_.size() && isBlank(text_[at])) ++at;
+    return at;
 }
 
 // The same column `rows` rows further on, as far as the text goes.
@@ -167,6 +192,8 @@ std::size_t TextEditor::rowMove(int rows) const {
 bool TextEditor::edit(const console::Key& key, Clipboard& clipboard) {
     if (key == console::extendedKey(scan::Del)) return eraseAround(true);
     if (key == console::characterKey(ascii::Backspace)) return eraseAround(false);
+    if (key == console::extendedKey(scan::CtrlDel)) return eraseWord(true);
+    if (key == console::characterKey(kCtrlBackspace)) return eraseWord(false);
     if (key == console::characterKey(ascii::Enter)) return replaceSelection("\r\n");
     if (key == console::characterKey(ascii::ctrl('X'))) {
         if (!hasSelection()) return false;
@@ -205,6 +232,13 @@ bool TextEditor::eraseAround(bool forward) {
     replace(from, cursor_ - from, "");
     cursor_ = from;
     return true;
+}
+
+// Ctrl+Del to the start of the next word, Ctrl+Backspace back to the start of this one.
+bool TextEditor::eraseWord(bool forward) {
+    if (hasSelection()) return replaceSelection("");
+    anchor_ = forward ? nextWordStart() : previousWordStart();
+    return replaceSelection("");
 }
 
 bool TextEditor::typeCharacter(char c) {

@@ -60,6 +60,9 @@ private:
     std::size_t rowMove(int rows) const;
     bool replaceSelection(std::string_view with);
     bool eraseAround(bool forward);
+    bool eraseWord(bool forward);
+    std::size_t previousWordStart() const;
+    std::size_t nextWordStart() const;
     bool typeCharacter(char c);
     std::size_t snapped(std::size_t offset) const;
     std::size_t lineEndAt(std::size_t offset) const;

@@ -45,6 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Sequences, KeyDecoding, testing::Values(
                {ext(115), ext(116), ext(117), ext(118), ext(119), ext(132)}},
     DecodeCase{"shift_cursor_keys", E + "[1;2D" + E + "[1;2C" + E + "[1;2A" + E + "[1;2B" + E + "[1;2H" + E + "[1;2F",
                {ext(0xC0), ext(0xC1), ext(0xC2), ext(0xC3), ext(0xC4), ext(0xC5)}},
+    DecodeCase{"shift_ctrl_cursor_keys", E + "[1;6D" + E + "[1;6C" + E + "[1;6H" + E + "[1;6F" + E + "[3;5~",
+               {ext(0xC6), ext(0xC7), ext(0xC8), ext(0xC9), ext(147)}},
     DecodeCase{"rxvt_shift_arrows", E + "[d" + E + "[c", {ext(0xC0), ext(0xC1)}},
     DecodeCase{"rxvt_ctrl_arrows", E + "Od" + E + "Oc", {ext(115), ext(116)}},
     DecodeCase{"shift_tab", E + "[Z", {ext(15)}},

@@ -22,7 +22,11 @@ const console::Key kLeft = extendedKey(scan::Left), kRight = extendedKey(scan::R
                    kCtrlHome = extendedKey(scan::CtrlHome), kCtrlEnd = extendedKey(scan::CtrlEnd),
                    kPgUp = extendedKey(scan::PgUp), kPgDn = extendedKey(scan::PgDn),
                    kBackspace = characterKey('\b'), kEnter = characterKey('\r'), kCut = characterKey(24),
-                   kCopy = characterKey(3), kPaste = characterKey(22);
+                   kCopy = characterKey(3), kPaste = characterKey(22), kCtrlLeft = extendedKey(scan::CtrlLeft),
+                   kCtrlRight = extendedKey(scan::CtrlRight), kShiftCtrlLeft = extendedKey(scan::ShiftCtrlLeft),
+                   kShiftCtrlRight = extendedKey(scan::ShiftCtrlRight), kShiftCtrlHome = extendedKey(scan::ShiftCtrlHome),
+                   kShiftCtrlEnd = extendedKey(scan::ShiftCtrlEnd), kCtrlDel = extendedKey(scan::CtrlDel),
+                   kCtrlBackspace = characterKey(127);
 
 std::vector<console::Key> typed(const std::string& text) {
     std::vector<console::Key> keys;
@@ -86,7 +90,26 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"Shift+Home marks to the row start", "abc", 3, {kShiftHome, kCut}, "", 0},
         EditCase{"paste with an empty clipboard does nothing", "ab", 1, {kPaste}, "ab", 1},
         EditCase{"control characters are not typed", "ab", 1, {characterKey(1), characterKey('\t')}, "ab", 1},
-        EditCase{"code page 437 letters are typed", "", 0, {characterKey('\x81')}, "\x81", 1}),
+        EditCase{"code page 437 letters are typed", "", 0, {characterKey('\x81')}, "\x81", 1},
+        EditCase{"Ctrl+Right goes to the next word", "one two", 1, {kCtrlRight}, "one two", 4},
+        EditCase{"Ctrl+Right at a paragraph's end goes to the next one's first word", "one\r\n  two", 1,
+                 {kCtrlRight}, "one\r\n  two", 7},
+        EditCase{"Ctrl+Right after the last word goes to the end", "one  ", 1, {kCtrlRight}, "one  ", 5},
+        EditCase{"Ctrl+Left goes to the start of the word", "one two", 6, {kCtrlLeft}, "one two", 4},
+        EditCase{"Ctrl+Left at a paragraph's start goes to the word before", "one two\r\nthree", 9, {kCtrlLeft},
+                 "one two\r\nthree", 4},
+        EditCase{"Ctrl+Left at the start stays", "one", 0, {kCtrlLeft}, "one", 0},
+        EditCase{"Shift+Ctrl+Right marks a word", "one two", 0, {kShiftCtrlRight, characterKey('x')}, "xtwo", 1},
+        EditCase{"Shift+Ctrl+Left marks back to the word's start", "one two", 7, {kShiftCtrlLeft, kCut}, "one ", 4},
+        EditCase{"Shift+Ctrl+End marks to the end", "one\r\ntwo", 2, {kShiftCtrlEnd, kDel}, "on", 2},
+        EditCase{"Shift+Ctrl+Home marks to the start", "one\r\ntwo", 6, {kShiftCtrlHome, kDel}, "wo", 0},
+        EditCase{"Ctrl+Del deletes to the next word", "one two", 0, {kCtrlDel}, "two", 0},
+        EditCase{"Ctrl+Del at a paragraph's end joins the next paragraph", "one\r\n two", 3, {kCtrlDel}, "onetwo", 3},
+        EditCase{"Ctrl+Backspace deletes back to the word's start", "one two", 7, {kCtrlBackspace}, "one ", 4},
+        EditCase{"Ctrl+Backspace at a paragraph's start takes the word before", "one\r\ntwo", 5, {kCtrlBackspace},
+                 "two", 0},
+        EditCase{"Ctrl+Backspace takes the marked text only", "one two", 7, {kShiftLeft, kCtrlBackspace}, "one tw",
+                 6}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(Editing, AnswersWhetherTheTextChanged) {
