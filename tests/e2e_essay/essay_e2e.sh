@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs zruessay in a private tmux server of 80 x 25 and checks the screen and the files.
-#   essay_e2e.sh session|marking PATH-TO-ZRUESSAY
+#   essay_e2e.sh session|marking|undo|words PATH-TO-ZRUESSAY
 set -euo pipefail
 
 scenario=$1
@@ -39,6 +39,50 @@ if [[ $scenario == marking ]]; then
     eventually "the cut" hides "Hello world"
     keys Home C-v
     eventually "the paste" shows "worldHello"
+    exit 0
+fi
+
+if [[ $scenario == undo ]]; then
+    # Ctrl+Z takes back a word, Ctrl+Y makes it again; a cut paragraph comes back in its place.
+    text "First paragraph."
+    keys Enter
+    text "Second one."
+    keys Enter
+    text "Third"
+    eventually "typing" shows "Third"
+    keys C-z
+    eventually "undo of the last word" hides "Third"
+    keys C-y
+    eventually "redo" shows "Third"
+    keys Up Home S-Down C-x
+    eventually "the cut paragraph" hides "Second one."
+    keys C-z
+    eventually "the paragraph back" shows "Second one."
+    keys Up
+    eventually "back in its place" shows "First paragraph."
+    [[ "$(tmux_ capture-pane -p -t essay | grep -n -e 'First paragraph.' -e 'Second one.' -e 'Third' | cut -d: -f1 | tr '\n' ' ')" =~ ^([0-9]+)\ ([0-9]+)\ ([0-9]+)\ $ ]] &&
+        (( BASH_REMATCH[2] == BASH_REMATCH[1] + 1 && BASH_REMATCH[3] == BASH_REMATCH[2] + 1 )) ||
+        fail "the three paragraphs in their order"
+    echo "ok: $scenario"
+    exit 0
+fi
+
+if [[ $scenario == words ]]; then
+    # Ctrl+Left and Ctrl+Right by word, Ctrl+Del deletes one, Shift+Ctrl marks, Ctrl+Home and Ctrl+End.
+    text "alpha beta gamma"
+    eventually "typing" shows "alpha beta gamma"
+    keys C-Left C-Left C-DC
+    eventually "Ctrl+Del took a word" shows "alpha gamma"
+    keys C-Home
+    text ">"
+    eventually "Ctrl+Home" shows ">alpha gamma"
+    keys C-End
+    text "<"
+    eventually "Ctrl+End" shows ">alpha gamma<"
+    keys C-Home S-C-Right C-x
+    eventually "Shift+Ctrl+Right marked a word" shows "gamma<"
+    shows "alpha" && fail "the marked word cut"
+    echo "ok: $scenario"
     exit 0
 fi
 
