@@ -143,27 +143,43 @@ TEST_F(EngineScenario, TypeTwentyFieldWrapsTheLastWordIntoTheNextField) {
     EXPECT_EQ(h.text(1, 1, 60), std::string(60, ' '));
 }
 
-TEST_F(EngineScenario, TypeTwentyWordWithoutBlankIsDropped) {
-    h.press(Tab, field::notes1 - 1);
-    h.type("abcdefg");
+// Read in order, the two lines give back what was typed: a break at a blank keeps that blank
+// as the only separator, and a word longer than the line goes on in the next one.
+struct WrapCase {
+    const char* name;
+    const char* oldSecondLine;   // NOTES2 before typing into NOTES1
+    const char* typed;           // into NOTES1, then Enter
+    const char* firstLine;
+    const char* secondLine;
+};
+
+const WrapCase kWrapCases[] = {
+    {"WordMovesWithoutATrailingBlank", "", "one twoxy", "one", "twoxy"},
+    {"WordsAfterTheBreakKeepOneBlank", "", "abc def g", "abc", "def g"},
+    {"WordEndingAtTheLastColumn", "", "abc ITS SM", "abc", "ITS SM"},
+    {"BlankTypedAtTheLastColumn", "", "abcdef x", "abcdef", "x"},
+    {"BrokenWordStaysWhole", "", "ab desig", "ab", "desig"},
+    {"WordLongerThanTheLineIsCut", "", "abcdefghij", "abcdefg", "hij"},
+    {"CutWordGoesOnBeforeTheOldText", "old", "abcdefgx", "abcdefg", "x old"},
+    {"MovedWordGoesBeforeTheOldText", "old", "one two", "one", "two old"},
+};
+
+class WordWrap : public EngineScenario, public ::testing::WithParamInterface<WrapCase> {};
+
+TEST_P(WordWrap, LinesGiveBackWhatWasTyped) {
+    const WrapCase& c = GetParam();
+    h.press(Tab, field::notes2 - 1);
+    h.type(c.oldSecondLine);
+    h.press(Up);   // back to NOTES1
+    h.type(c.typed);
+    h.press(Enter);
     run();
-    EXPECT_EQ(e().answers[field::notes1], "");
-    EXPECT_EQ(e().currentField, field::notes2);
-    EXPECT_EQ(e().editLine, "");
+    EXPECT_EQ(e().answers[field::notes1], c.firstLine);
+    EXPECT_EQ(e().answers[field::notes2], c.secondLine);
 }
 
-TEST_F(EngineScenario, TypeTwentyWordWithoutBlankLeavesTheNextLineToTypeBehind) {
-    h.press(Tab, field::notes2 - 1);
-    h.type("old");
-    h.press(Up);   // back to NOTES1
-    h.type("abcdefg");
-    h.type("x");
-    run();
-    EXPECT_EQ(e().answers[field::notes1], "");
-    EXPECT_EQ(e().answers[field::notes2], "old");
-    EXPECT_EQ(e().currentField, field::notes2);
-    EXPECT_EQ(e().editLine, "oldx") << "typing goes on behind the next line's text";
-}
+INSTANTIATE_TEST_SUITE_P(EngineEditing, WordWrap, ::testing::ValuesIn(kWrapCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EngineScenario, CommitTreatsUpTo66BlanksAsEmpty) {
     run();
