@@ -26,16 +26,26 @@ int writeAll(int fd, std::string_view bytes) {
     return 0;
 }
 
-// A new, empty temporary file beside `target`.
+// The one temporary name of `target`: hidden, and no DOS name, so that no program lists or
+// opens it. A save killed half-way leaves it behind; the next save of the same file takes it
+// over, so a diskette never holds more than one per file.
+std::filesystem::path temporaryNameOf(const std::filesystem::path& target) {
+    return target.parent_path() / ("." + target.filename().string() + ".tov-new");
+}
+
+// A new, empty temporary file beside `target`, in place of any left by an earlier save.
 std::pair<HostFile, std::filesystem::path> createTemporaryBeside(const std::filesystem::path& target,
                                                                   const std::string& dosName) {
-    std::string pattern = (target.parent_path() / ".tov-XXXXXX").string();
-    HostFile file(mkostemp(pattern.data(), O_CLOEXEC));
-    if (!file.isOpen()) throw dosErrorFor(errno, dosName);
+    std::filesystem::path temporary = temporaryNameOf(target);
     struct stat old {};
     const mode_t mode = stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+    // Removed first and created exclusively: a link planted under that name is never followed,
+    // and another save still writing it fails at its rename instead of renaming a mix.
+    ::unlink(temporary.c_str());
+    HostFile file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+    if (!file.isOpen()) throw dosErrorFor(errno, dosName);
     fchmod(file.fd(), mode);
-    return {std::move(file), std::filesystem::path(pattern)};
+    return {std::move(file), std::move(temporary)};
 }
 
 }  // namespace
@@ -48,6 +58,7 @@ struct FileWriter::Impl {
     DriveFaults* faults = nullptr;
     std::string buffer;
     std::optional<int> failure;   // a write failed: the file must never replace the target
+    bool finished = false;        // written whole and closed, ready to replace the target
     bool committed = false;
 
     ~Impl() {
@@ -63,7 +74,7 @@ struct FileWriter::Impl {
     }
     void checkWritable() {
         if (failure) throw DosError(*failure, dosName);
-        if (committed) throw DosError(dos::BadFileNameOrNumber, dosName);
+        if (finished || committed) throw DosError(dos::BadFileNameOrNumber, dosName);
         if (!faults) return;
         if (faults->notReady) fail(dos::DiskNotReady);
         if (faults->writeProtected) fail(dos::PermissionDenied);
@@ -117,12 +128,22 @@ void FileWriter::writeLine(std::string_view text) {
     write(line);
 }
 
-void FileWriter::commit() {
+void FileWriter::finish() {
     Impl& out = *impl_;
+    if (out.failure) throw DosError(*out.failure, out.dosName);
+    if (out.finished) return;
     out.checkWritable();
     out.flushBuffer();
     if (::fsync(out.file.fd()) != 0) out.fail(dosErrorNumber(errno));
     if (const int error = out.file.close()) out.fail(dosErrorNumber(error));
+    out.finished = true;
+}
+
+void FileWriter::commit() {
+    finish();
+    Impl& out = *impl_;
+    if (out.committed) throw DosError(dos::BadFileNameOrNumber, out.dosName);
+    if (out.faults && out.faults->notReady) out.fail(dos::DiskNotReady);
     if (::rename(out.temporary.c_str(), out.target.c_str()) != 0) out.fail(dosErrorNumber(errno));
     out.committed = true;
     // The new name must survive a crash too: make the directory entry durable.

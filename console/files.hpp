@@ -117,7 +117,8 @@ private:
 
 // Output to a temporary file beside the target; commit() flushes and renames it over the
 // target, so a failed write never destroys the previous file. Dropped without commit(),
-// it leaves the disk as it was.
+// it leaves the disk as it was. finish() does all of commit() but the rename, so that
+// several files can be written whole before any of them replaces its target.
 class FileWriter {
 public:
     ~FileWriter();
@@ -126,6 +127,7 @@ public:
 
     void write(std::string_view bytes);
     void writeLine(std::string_view text);   // text + CR LF
+    void finish();   // flushed, on the disk and closed; raises as commit() would
     void commit();
 
 private:

@@ -11,7 +11,8 @@ namespace tov {
 Step saveQuestion(Engine& e);            // F10, Ctrl+S, the save gate
 Step awaitSaveAnswer(Engine& e);         // the save question's key read again
 Step writeStep(Engine& e);               // with storage.saveAnswer
-// Writes APP95.<ext> and UNIV95.<ext> on the data drive: both whole, or neither.
+// Writes APP95.<ext> and then UNIV95.<ext> on the data drive, each whole or not at all.
+// APP95 is replaced even when UNIV95 cannot be written; the error is raised after it.
 void saveApplication(Engine& e);
 
 // The restore question and the loads.

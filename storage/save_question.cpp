@@ -1,4 +1,6 @@
 // The save question (F10, Ctrl+S, the save gate, the quit question's "Y") and its write step.
+#include <optional>
+
 #include "console/dos_error.hpp"
 #include "engine/display.hpp"
 #include "engine/editing.hpp"
@@ -25,6 +27,22 @@ Step passOverSaveGate(Engine& e) {
     // field there, and the check wraps to the page's first field instead of a field that
     // is not on the screen.
     return Step::CheckPosition;
+}
+
+// UNIV95.<ext>, written whole but not yet in place of the old one.
+console::FileWriter writeCommonOrderCopy(Engine& e) {
+    console::FileSystem& files = e.console.files();
+    console::FileWriter commonOrder = files.createForOutput(commonOrderCopyName(e, e.fileExt));
+    console::SequentialReader map = files.openForInput(commonOrderMapName(e));
+    writeCommonOrder(commonOrder, map, e.answers);
+    map.close();
+    commonOrder.finish();
+    return commonOrder;
+}
+
+void keepAnswers(Engine& e, console::FileWriter& application) {
+    application.commit();
+    rememberSavedAnswers(e);
 }
 
 }  // namespace
@@ -61,20 +79,23 @@ Step writeStep(Engine& e) {
     return Step::WaitForKeys;
 }
 
+// Both files are written whole beside the old ones before either replaces its old file; the
+// application comes first. When the common-order copy cannot be made (no map, a full
+// diskette), the application still replaces the old one and the copy's error goes on to the
+// recovery.
 void saveApplication(Engine& e) {
-    console::FileSystem& files = e.console.files();
-    console::FileWriter application = files.createForOutput(savedApplicationName(e));
+    console::FileWriter application = e.console.files().createForOutput(savedApplicationName(e));
     writeSavedLayout(application, e.answers);
-
-    console::FileWriter commonOrder = files.createForOutput(commonOrderCopyName(e, e.fileExt));
-    console::SequentialReader map = files.openForInput(commonOrderMapName(e));
-    writeCommonOrder(commonOrder, map, e.answers);
-    map.close();
-
-    // Only now that both are written whole does either replace the file on the disk.
-    application.commit();
-    commonOrder.commit();
-    rememberSavedAnswers(e);
+    application.finish();
+    std::optional<console::FileWriter> commonOrder;
+    try {
+        commonOrder.emplace(writeCommonOrderCopy(e));
+    } catch (const console::DosError&) {
+        keepAnswers(e, application);
+        throw;
+    }
+    keepAnswers(e, application);
+    commonOrder->commit();
 }
 
 }  // namespace tov

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include "console/dos_error.hpp"
 #include "console/files.hpp"
@@ -55,6 +59,43 @@ TEST_F(WholeFile, DiskFullMidWriteKeepsTheOldFile) {
     }
     EXPECT_EQ(contents("a1", "APP95.ZRU"), "old answers");
     EXPECT_EQ(entries("a1"), 1u);
+}
+
+// A program killed in the middle of a save (kill -9, a power cut) leaves its temporary file;
+// the next save of the same file takes it over instead of adding another.
+TEST_F(WholeFile, SavesKilledHalfWayLeaveOneTemporaryFileAtMost) {
+    put("a1", "APP95.ZRU", "old");
+    for (int kill = 0; kill < 3; ++kill) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            FileWriter out = files.createForOutput("A:APP95.ZRU");
+            out.writeLine("half");
+            out.finish();
+            std::raise(SIGKILL);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(entries("a1"), 2u) << "after " << kill + 1 << " kills";
+    }
+    EXPECT_EQ(contents("a1", "APP95.ZRU"), "old");
+    FileWriter out = files.createForOutput("A:APP95.ZRU");
+    out.writeLine("new");
+    out.commit();
+    EXPECT_EQ(contents("a1", "APP95.ZRU"), "new\r\n");
+    EXPECT_EQ(entries("a1"), 1u);
+}
+
+TEST_F(WholeFile, FinishedFilesReplaceNothingUntilCommitted) {
+    put("a1", "APP95.ZRU", "old");
+    FileWriter out = files.createForOutput("A:APP95.ZRU");
+    out.writeLine("new");
+    out.finish();
+    EXPECT_EQ(contents("a1", "APP95.ZRU"), "old");
+    EXPECT_EQ(dosErrorOf([&] { out.writeLine("more"); }), dos::BadFileNameOrNumber);
+    out.commit();
+    EXPECT_EQ(contents("a1", "APP95.ZRU"), "new\r\n");
 }
 
 TEST_F(WholeFile, WriteProtectedDiskette) {

@@ -57,35 +57,51 @@ TEST_F(AnswerFiles, SaveWritesTheApplicationAndItsCommonOrderCopy) {
     EXPECT_FALSE(answersChangedSinceSave(e));
 }
 
-TEST_F(AnswerFiles, AFailedSaveLeavesThePreviousFilesWhole) {
+// Each file is replaced whole or not at all, the application first: a copy that cannot be
+// made never costs the applicant the answers.
+TEST_F(AnswerFiles, AFailedSaveLeavesEachFileWholeAndTheAnswersFirst) {
     writeIdentityMap();
-    writeFile(driveA() / "APP95.ZRU", "OLD APPLICATION\r\n");
-    writeFile(driveA() / "UNIV95.ZRU", "OLD COPY\r\n");
-    e.answers.set(1, "NEW");
+    const std::string oldApplication = "OLD APPLICATION\r\n";
+    const std::string oldCopy = "OLD COPY\r\n";
 
-    struct Fault { const char* what; int error; std::function<void(console::DriveFaults&)> set; };
+    struct Fault {
+        const char* what;
+        int error;
+        std::function<void(console::DriveFaults&)> set;
+        bool applicationSaved;
+    };
     const Fault faults[] = {
-        {"full after the first file", dos::DiskFull, [](auto& f) { f.bytesUntilFull = 1000; }},
-        {"write-protected", dos::PermissionDenied, [](auto& f) { f.writeProtected = true; }},
-        {"not ready", dos::DiskNotReady, [](auto& f) { f.notReady = true; }},
+        {"full in the application", dos::DiskFull, [](auto& f) { f.bytesUntilFull = 100; }, false},
+        {"full after the application", dos::DiskFull, [](auto& f) { f.bytesUntilFull = 1000; }, true},
+        {"write-protected", dos::PermissionDenied, [](auto& f) { f.writeProtected = true; }, false},
+        {"not ready", dos::DiskNotReady, [](auto& f) { f.notReady = true; }, false},
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.what);
+        writeFile(driveA() / "APP95.ZRU", oldApplication);
+        writeFile(driveA() / "UNIV95.ZRU", oldCopy);
+        e.answers.set(1, "OLD APPLICATION");
+        rememberSavedAnswers(e);
+        e.answers.set(1, "NEW");
         console::DriveFaults& drive = console.files().faults('A');
         drive = {};
         fault.set(drive);
         EXPECT_EQ(dosErrorOf([&] { saveApplication(e); }), fault.error);
         drive = {};
-        EXPECT_EQ(readFile(driveA() / "APP95.ZRU"), "OLD APPLICATION\r\n");
-        EXPECT_EQ(readFile(driveA() / "UNIV95.ZRU"), "OLD COPY\r\n");
+        EXPECT_EQ(savedLines("APP95.ZRU").at(0), fault.applicationSaved ? "NEW" : "OLD APPLICATION");
+        EXPECT_EQ(readFile(driveA() / "UNIV95.ZRU"), oldCopy);
+        EXPECT_EQ(answersChangedSinceSave(e), !fault.applicationSaved);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(driveA()), {}), 2) << "no file left beside them";
     }
-    EXPECT_TRUE(answersChangedSinceSave(e));
 }
 
-TEST_F(AnswerFiles, AMissingMapSavesNothing) {
+TEST_F(AnswerFiles, AMissingMapStillSavesTheApplication) {
+    writeFile(driveA() / "UNIV95.ZRU", "OLD COPY\r\n");
     e.answers.set(1, "NEW");
     EXPECT_EQ(dosErrorOf([&] { saveApplication(e); }), dos::FileNotFound);
-    EXPECT_FALSE(std::filesystem::exists(driveA() / "APP95.ZRU"));
+    EXPECT_EQ(savedLines("APP95.ZRU").size(), 396u);
+    EXPECT_EQ(savedLines("APP95.ZRU").at(0), "NEW");
+    EXPECT_EQ(readFile(driveA() / "UNIV95.ZRU"), "OLD COPY\r\n");
 }
 
 TEST_F(AnswerFiles, ALoadTakesExactly396LinesAsStored) {

@@ -208,9 +208,14 @@ const Scenario kScenarios[] = {
      [](EngineHarness& h) {
          std::filesystem::remove(h.programDiskette() / "MAPUNIV.STO");
          typeAnswers(h, {"PEREZ", "MARIA"});
+         writeFile(h.driveA(), "UNIV95.STO", "OLD COPY\r\n");
          pressSave(h);
      },
-     "FILE NOT FOUND", [](EngineHarness& h) { noFilesOn(h.driveA()); }},
+     "FILE NOT FOUND",
+     [](EngineHarness& h) {
+         EXPECT_EQ(readLines(h.driveA(), "APP95.STO").at(1), "MARIA") << "the answers are saved all the same";
+         EXPECT_EQ(readFile(h.driveA(), "UNIV95.STO"), "OLD COPY\r\n");
+     }},
     {"no map: then page 1, field 1", {},
      [](EngineHarness& h) {
          std::filesystem::remove(h.programDiskette() / "MAPUNIV.STO");
