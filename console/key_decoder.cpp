@@ -1,9 +1,11 @@
 #include "console/key_decoder.hpp"
 
 #include <cctype>
+#include <utility>
 
 #include "console/cp437.hpp"
 #include "console/key_names.hpp"
+#include "console/plain_forms.hpp"
 
 namespace tov::console {
 
@@ -90,16 +92,21 @@ int utf8Length(unsigned char lead) {
 
 // What the bytes at the front of the buffer amount to.
 struct KeyDecoder::Decoding {
-    enum Kind { Produce, Drop, Wait, Click } kind;
+    enum Kind { Produce, Drop, Wait, Click, PlainForm, Refuse } kind;
     std::size_t length = 0;
     Key key;
 
-    static Decoding produce(std::size_t length, Key key) { return {Produce, length, std::move(key)}; }
-    static Decoding drop(std::size_t length) { return {Drop, length, {}}; }
-    static Decoding wait() { return {Wait, 0, {}}; }
-    static Decoding click(std::size_t length, MouseClick at) { return {Click, length, {}, at}; }
+    static Decoding produce(std::size_t length, Key key) { return {Produce, length, std::move(key), {}, {}}; }
+    static Decoding drop(std::size_t length) { return {Drop, length, {}, {}, {}}; }
+    static Decoding wait() { return {Wait, 0, {}, {}, {}}; }
+    static Decoding click(std::size_t length, MouseClick at) { return {Click, length, {}, at, {}}; }
+    // A character typed as its plain form: one key for each of the form's characters.
+    static Decoding plainForm(std::size_t length, std::string_view form) { return {PlainForm, length, {}, {}, form}; }
+    // A character with no form on the PC: taken from the input, with a beep.
+    static Decoding refuse(std::size_t length) { return {Refuse, length, {}, {}, {}}; }
 
     MouseClick at{};
+    std::string_view form;
 };
 
 namespace {
@@ -191,9 +198,11 @@ Decoding utf8Character(std::string_view bytes, bool expired) {
         if ((c & 0xC0) != 0x80) return Decoding::drop(static_cast<std::size_t>(i));
         codePoint = (codePoint << 6) | (c & 0x3F);
     }
+    const auto size = static_cast<std::size_t>(length);
+    if (const auto form = plainFormOf(codePoint)) return Decoding::plainForm(size, *form);
     const auto byte = unicodeToCp437(codePoint);
-    if (!byte) return Decoding::drop(static_cast<std::size_t>(length));   // CP437 has no such character
-    return Decoding::produce(static_cast<std::size_t>(length), characterKey(static_cast<char>(*byte)));
+    if (!byte) return Decoding::refuse(size);
+    return Decoding::produce(size, characterKey(static_cast<char>(*byte)));
 }
 
 Decoding singleByte(unsigned char byte) {
@@ -238,16 +247,31 @@ KeyDecoder::Decoding KeyDecoder::decodeFront() const {
 }
 
 std::optional<Key> KeyDecoder::next() {
+    if (auto key = takeReady()) return key;
     while (!buffer_.empty()) {
         Decoding step = decodeFront();
         if (step.kind == Decoding::Wait) return std::nullopt;
         buffer_.erase(0, step.length);
         if (step.kind == Decoding::Click) clicks_.push_back(step.at);
+        if (step.kind == Decoding::Refuse) refused_ = true;
         if (step.kind == Decoding::Produce) return std::move(step.key);
+        if (step.kind == Decoding::PlainForm) {
+            for (char c : step.form) ready_.push_back(characterKey(c));
+            return takeReady();
+        }
     }
     expired_ = false;
     return std::nullopt;
 }
+
+std::optional<Key> KeyDecoder::takeReady() {
+    if (ready_.empty()) return std::nullopt;
+    Key key = std::move(ready_.front());
+    ready_.pop_front();
+    return key;
+}
+
+bool KeyDecoder::takeRefusal() { return std::exchange(refused_, false); }
 
 std::optional<MouseClick> KeyDecoder::takeClick() {
     if (clicks_.empty()) return std::nullopt;

@@ -12,8 +12,9 @@
 
 namespace tov::console {
 
-// Turns the bytes a terminal sends into DOS keys: control characters, UTF-8 text (as CP437),
-// and the escape sequences of function and cursor keys, with their Shift, Ctrl and Alt forms.
+// Turns the bytes a terminal sends into DOS keys: control characters, UTF-8 text (as CP437,
+// or as its plain form, "..." for an ellipsis), and the escape sequences of function and
+// cursor keys, with their Shift, Ctrl and Alt forms. A character with neither is refused.
 // A sequence may arrive in pieces; when its rest does not come in time, timeOut() lets the
 // bytes count as typed (a lone Esc, or Alt and a letter).
 class KeyDecoder {
@@ -30,14 +31,19 @@ public:
     // Mouse presses met among the keys (SGR mouse reports), oldest first.
     std::optional<MouseClick> takeClick();
     bool clickWaiting() const { return !clicks_.empty(); }
+    // Whether a character was refused since the last call (the caller beeps).
+    bool takeRefusal();
 
     struct Decoding;   // what the bytes at the front amount to
 
 private:
     Decoding decodeFront() const;
     std::optional<Decoding> fromTable() const;
+    std::optional<Key> takeReady();
 
     std::string buffer_;
+    std::deque<Key> ready_;   // the rest of a plain form
+    bool refused_ = false;
     std::deque<MouseClick> clicks_;
     bool expired_ = false;
     std::map<std::string, Key, std::less<>> table_;

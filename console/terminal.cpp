@@ -250,6 +250,7 @@ Key TerminalBackend::readKey() {
     for (;;) {
         if (!impl_->decoder.pending()) impl_->readInput(0);
         const auto key = impl_->decodedKey();
+        if (impl_->decoder.takeRefusal()) beep();   // a character the PC cannot show
         if (!key) return {};
         if (impl_->fits()) return *key;
         impl_->decoder.takeClick();   // the notice hides the screen a key would act on

@@ -61,8 +61,13 @@ INSTANTIATE_TEST_SUITE_P(Sequences, KeyDecoding, testing::Values(
     DecodeCase{"alt_O_alone", E + "O", {ext(24)}},
     DecodeCase{"cp437_letters", "\xc3\xa9\xc3\x84\xc3\x9f", {ch(130), ch(142), ch(225)}},
     DecodeCase{"box_drawing_typed", "\xe2\x95\x94", {ch(201)}},
-    DecodeCase{"not_in_cp437_dropped", "a\xe2\x82\xac" "b", {ch('a'), ch('b')}},
-    DecodeCase{"emoji_dropped", "\xf0\x9f\x98\x80z", {ch('z')}},
+    DecodeCase{"euro_as_EUR", "a\xe2\x82\xac" "5", {ch('a'), ch('E'), ch('U'), ch('R'), ch('5')}},
+    DecodeCase{"typographic_apostrophe", "O\xe2\x80\x99" "B", {ch('O'), ch('\''), ch('B')}},
+    DecodeCase{"quotes_dashes_ellipsis", "\xe2\x80\x98\xe2\x80\x9c\xe2\x80\x9d\xe2\x80\x93\xe2\x80\x94\xe2\x80\xa6",
+               {ch('\''), ch('"'), ch('"'), ch('-'), ch('-'), ch('.'), ch('.'), ch('.')}},
+    DecodeCase{"no_break_space_is_a_blank", "a\xc2\xa0" "b", {ch('a'), ch(' '), ch('b')}},
+    DecodeCase{"no_form_refused", "\xe2\x9c\x93z", {ch('z')}},
+    DecodeCase{"emoji_refused", "\xf0\x9f\x98\x80z", {ch('z')}},
     DecodeCase{"broken_utf8_dropped", "\xc3" "a\xff", {ch('a')}},
     DecodeCase{"paste_is_typed", "Hello, world", {ch('H'), ch('e'), ch('l'), ch('l'), ch('o'), ch(','), ch(' '),
                                                    ch('w'), ch('o'), ch('r'), ch('l'), ch('d')}},
@@ -81,6 +86,23 @@ TEST(KeyDecoder, HandsOutLeftButtonPressesAndDropsTheRestOfTheMouse) {
     EXPECT_EQ(click->row, 5);
     EXPECT_EQ(click->column, 12);
     EXPECT_FALSE(decoder.takeClick().has_value());
+}
+
+// The pasted line of a word processor comes out as its plain form; a character that has
+// none is refused so that the terminal can beep, never dropped without a sign.
+TEST(KeyDecoder, PastedTypographyBecomesItsPlainFormAndTheRestIsRefused) {
+    KeyDecoder decoder;
+    decoder.feed("don\xe2\x80\x99t \xe2\x80\x94 \xe2\x80\x9cquoted\xe2\x80\x9d \xe2\x80\xa6 \xe2\x82\xac" "5");
+    std::string typed;
+    while (auto key = decoder.next()) typed += *key;
+    EXPECT_EQ(typed, "don't - \"quoted\" ... EUR5");
+    EXPECT_FALSE(decoder.takeRefusal());
+
+    decoder.feed("a\xe2\x9c\x93" "b");
+    EXPECT_EQ(decoder.next(), ch('a'));
+    EXPECT_EQ(decoder.next(), ch('b'));
+    EXPECT_TRUE(decoder.takeRefusal());
+    EXPECT_FALSE(decoder.takeRefusal()) << "one beep for one refusal";
 }
 
 TEST(KeyDecoder, WaitsForTheRestOfASequence) {
