@@ -1,5 +1,8 @@
 #include "console/file_system_state.hpp"
 
+#include <sys/stat.h>
+
+#include <ctime>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -100,10 +103,33 @@ FileSystem::Resolved FileSystem::resolve(std::string_view dosName) const {
     return resolved;
 }
 
+HostFile openForReading(const FileSystem::Resolved& resolved) {
+    if (resolved.exists && resolved.faults && resolved.faults->unreadable)
+        throw DosError(dos::PermissionDenied, resolved.dosName);
+    return openForReading(resolved.path, resolved.dosName);
+}
+
 bool FileSystem::exists(std::string_view dosName) {
     const Resolved resolved = resolve(dosName);
     std::error_code error;
     return resolved.exists && fs::is_regular_file(resolved.path, error);
+}
+
+std::optional<FileStamp> FileSystem::lastWritten(std::string_view dosName) {
+    const Resolved resolved = resolve(dosName);
+    struct stat status {};
+    if (!resolved.exists || ::stat(resolved.path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    FileStamp stamp;
+    stamp.nanoseconds = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
+    struct tm local {};
+    localtime_r(&status.st_mtim.tv_sec, &local);
+    char date[16];
+    char time[8];
+    std::strftime(date, sizeof date, "%m-%d-%Y", &local);
+    std::strftime(time, sizeof time, "%H:%M", &local);
+    stamp.date = date;
+    stamp.time = time;
+    return stamp;
 }
 
 }  // namespace tov::console

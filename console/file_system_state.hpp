@@ -8,6 +8,7 @@
 
 #include "console/directory_index.hpp"
 #include "console/files.hpp"
+#include "console/host_file.hpp"
 
 namespace tov::console {
 
@@ -35,5 +36,8 @@ struct FileSystem::Resolved {
     DriveFaults* faults = nullptr;  // the drive's fault hook; none for the program diskette
     bool exists = false;
 };
+
+// Opens a resolved file for reading, as the drive's fault hook allows.
+HostFile openForReading(const FileSystem::Resolved& resolved);
 
 }  // namespace tov::console

@@ -14,6 +14,7 @@ namespace tov::console {
 // cannot stand in for a write-protected diskette).
 struct DriveFaults {
     bool writeProtected = false;                  // every create or write: error 70
+    bool unreadable = false;                      // opening a file that exists to read it: error 70
     bool notReady = false;                        // every access: error 71
     std::optional<std::uint64_t> bytesUntilFull;  // writes beyond this many bytes: error 61
 };
@@ -30,6 +31,13 @@ struct DosPath;
 class RandomFile;
 class SequentialReader;
 class FileWriter;
+
+// When a file was last written, as DOS shows it (local time) and for comparing.
+struct FileStamp {
+    std::int64_t nanoseconds = 0;   // since the epoch
+    std::string date;               // "12-25-1995"
+    std::string time;               // "14:05"
+};
 
 struct DirectoryListing {
     std::string directory;            // e.g. "A:\"
@@ -52,6 +60,7 @@ public:
     FileWriter createForOutput(std::string_view dosName);
     DirectoryListing listDirectory(std::string_view pattern);            // e.g. "A:K*.S*"
     bool exists(std::string_view dosName);
+    std::optional<FileStamp> lastWritten(std::string_view dosName);   // nothing: no such file
 
     // The diskette key: drive A: takes its next diskette, then none, then the first again.
     void changeDiskette(char drive = 'A');

@@ -32,7 +32,7 @@ RandomFile FileSystem::openRandom(std::string_view dosName, int recordLength) {
     if (recordLength <= 0) throw std::invalid_argument("record length must be positive");
     const Resolved resolved = resolve(dosName);
     auto impl = std::make_unique<RandomFile::Impl>();
-    impl->file = openForReading(resolved.path, resolved.dosName);
+    impl->file = openForReading(resolved);
     impl->recordLength = recordLength;
     impl->dosName = resolved.dosName;
     impl->faults = resolved.faults;

@@ -83,7 +83,7 @@ SequentialReader& SequentialReader::operator=(SequentialReader&&) noexcept = def
 
 SequentialReader FileSystem::openForInput(std::string_view dosName) {
     const Resolved resolved = resolve(dosName);
-    const HostFile file = openForReading(resolved.path, resolved.dosName);
+    const HostFile file = openForReading(resolved);
     auto impl = std::make_unique<SequentialReader::Impl>();
     impl->data = readWhole(file, resolved.dosName);
     impl->dosName = resolved.dosName;

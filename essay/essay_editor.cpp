@@ -85,7 +85,7 @@ void EssayEditor::closeInstructions() {
     form_.Form1.setFocus(form_.txtEdit);
     if (!state_.introDoneOnce) {
         state_.introDoneOnce = true;
-        openEssay();
+        if (!offerRescuedEssay()) openEssay();
         form_.txtEdit.forgetHistory();   // undoing goes back to the essay as it was loaded
     }
 }
@@ -96,8 +96,8 @@ void EssayEditor::newEssay() {
     textSaved();
 }
 
-void EssayEditor::exitEditor() {
-    if (confirmDiscard()) form_.Form1.close();
-}
+// The unload asks about unsaved changes, so that Exit, the close box and Alt+F4 ask the one
+// same question once: No ends without saving, Cancel keeps the window.
+void EssayEditor::exitEditor() { form_.Form1.close(); }
 
 }  // namespace tov::essay

@@ -42,6 +42,7 @@ private:
     bool confirmDiscard();   // true: go on
     void openEssay();
     void saveEssay();
+    bool offerRescuedEssay();   // true: essay.sav was loaded
 
     void printEssay();
 

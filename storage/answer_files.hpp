@@ -32,5 +32,8 @@ void rememberSavedAnswers(Engine& e);
 // The terminal went away: answers changed since the last save or load go to APP95.SAV
 // on the data drive (in the APP95 layout). Never raises.
 void saveOnHangUp(Engine& e);
+// When APP95.SAV is newer than the saved application (or there is none), asks whether to
+// load the rescued answers instead; true for "Y".
+bool acceptsRescuedAnswers(Engine& e);
 
 }  // namespace tov

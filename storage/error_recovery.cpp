@@ -26,7 +26,10 @@ Step restartWith(Engine& e, int messageNumber) {
     return restartAtFirstPage(e);
 }
 
+// A load that met the error never leads to the save question: the file it could not read
+// may hold the applicant's answers, and only the applicant's own save may replace it.
 Step askToSaveAgain(Engine& e, int messageNumber) {
+    if (e.errorContext == ErrorContext::Restore) return restartWith(e, messageNumber);
     e.messageNo = messageNumber;
     acknowledgeError(e);
     return Step::SaveQuestion;

@@ -48,6 +48,7 @@ Step loadSavedApplication(Engine& e) {
 }
 
 Step startupRestore(Engine& e) {
+    if (acceptsRescuedAnswers(e)) return loadAnswerFile(e, hangUpRescueName(e.storage.dataDrive));
     readAnswersFrom(e, savedApplicationName(e));
     return finishLoad(e);
 }

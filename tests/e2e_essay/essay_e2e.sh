@@ -110,12 +110,10 @@ eventually "the same file again" file_is "$work/a/essay.zru" 'Dear committee,\r\
 keys F4
 eventually "the print" file_is "$work/printer" 'Dear committee,\r\nmy essay.\r\n\f'
 
-# F7 with unsaved changes asks to save; No, and No again when the window unloads.
+# F7 with unsaved changes asks to save once; No ends the editor at once, saving nothing.
 text "!"
 keys F7
 eventually "the save question" shows "Save changes to essay.zru?"
-keys n
-eventually "the unload question" shows "Save changes to essay.zru?"
 keys n
 eventually "the program ends" gone
 file_is "$work/a/essay.zru" 'Dear committee,\r\nmy essay.\r\n' || fail "essay.zru kept as saved"

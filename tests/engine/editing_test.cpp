@@ -164,6 +164,8 @@ const WrapCase kWrapCases[] = {
     {"MovedWordGoesBeforeTheOldText", "old", "one two", "one", "two old"},
 };
 
+void PrintTo(const WrapCase& c, std::ostream* out) { *out << c.name; }
+
 class WordWrap : public EngineScenario, public ::testing::WithParamInterface<WrapCase> {};
 
 TEST_P(WordWrap, LinesGiveBackWhatWasTyped) {

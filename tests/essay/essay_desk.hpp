@@ -68,6 +68,9 @@ public:
         std::ofstream(path(drive, name), std::ios::binary) << bytes;
     }
     bool hasFile(char drive, const std::string& name) const { return fs::exists(path(drive, name)); }
+    void setLastWritten(char drive, const std::string& name, fs::file_time_type when) {
+        fs::last_write_time(path(drive, name), when);
+    }
     std::string file(char drive, const std::string& name = "essay.zru") const {
         std::ifstream in(path(drive, name), std::ios::binary);
         std::ostringstream bytes;

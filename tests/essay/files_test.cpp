@@ -46,6 +46,35 @@ TEST(EssayFile, SaveThenOpenGivesBackTheSameText) {
     EXPECT_EQ(desk.state().driveLetters, "AB");
 }
 
+// An essay that is there but cannot be read (a file of another owner) is named with the
+// reason, and kept until the applicant, told so, saves.
+TEST(EssayFile, AnUnreadableEssayIsNamedAndKeptUntilASave) {
+    EssayDesk desk;
+    desk.putFile('A', "essay.zru", "my old essay\r\n");
+    desk.files().faults('A').unreadable = true;
+    bool told = false;
+    desk.pastInstructions();
+    desk.script
+        .then([&] {
+            told = desk.shows("A:\\essay.zru could not be read:") && desk.shows("Permission denied");
+        })
+        .key(characterKey('\r'))   // OK
+        .type("new")
+        .key(key(scan::F7))
+        .key(characterKey('n'));
+    EXPECT_TRUE(desk.run());
+    EXPECT_TRUE(told);
+    EXPECT_EQ(desk.file('A'), "my old essay\r\n");
+
+    EssayDesk saving;
+    saving.putFile('A', "essay.zru", "my old essay\r\n");
+    saving.files().faults('A').unreadable = true;
+    saving.pastInstructions();
+    saving.script.key(characterKey('\r')).type("new").key(key(scan::F10));
+    saving.run();
+    EXPECT_EQ(saving.file('A'), "new\r\n") << "a save after the notice is the applicant's choice";
+}
+
 TEST(EssayFile, AFailedSaveLeavesTheOldFileWhole) {
     EssayDesk desk;
     desk.putFile('A', "essay.zru", "old essay\r\n");

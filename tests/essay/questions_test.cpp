@@ -39,19 +39,28 @@ TEST_P(ExitWithChanges, AsksAndActsOnTheAnswers) {
 INSTANTIATE_TEST_SUITE_P(
     Answers, ExitWithChanges,
     testing::Values(ExitCase{"Yes saves and closes without a second question", {'y'}, 1, true, true},
-                    ExitCase{"No asks again at the unload, No closes", {'n', 'n'}, 2, true, false},
-                    ExitCase{"No then Yes saves at the unload", {'n', 'y'}, 2, true, true},
-                    ExitCase{"No then Cancel keeps the window", {'n', '\x1b'}, 2, false, false},
+                    ExitCase{"No closes without saving and without a second question", {'n'}, 1, true, false},
+                    ExitCase{"No, then a reflexive Enter saves nothing", {'n', '\r'}, 1, true, false},
                     ExitCase{"Cancel keeps the window", {'\x1b'}, 1, false, false}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
-TEST(WindowClose, TheCloseBoxAsksTheSameQuestion) {
-    EssayDesk desk;
-    bool asked = false;
-    desk.pastInstructions();
-    desk.script.type("x").click(2, 2).then([&] { asked = desk.shows(kSaveQuestion); }).key(characterKey('n'));
-    EXPECT_TRUE(desk.run());
-    EXPECT_TRUE(asked);
+TEST(WindowClose, TheCloseBoxAndAltF4AskTheSameQuestionOnce) {
+    for (const bool closeBox : {true, false}) {
+        SCOPED_TRACE(closeBox ? "the close box" : "Alt+F4");
+        EssayDesk desk;
+        int asked = 0;
+        desk.pastInstructions();
+        desk.script.type("x");
+        if (closeBox) desk.script.click(2, 2);
+        else desk.script.key(console::extendedKey(scan::AltF1 + 3));
+        desk.script.then([&] { asked += desk.shows(kSaveQuestion) ? 1 : 0; })
+            .key(characterKey('n'))
+            .then([&] { asked += desk.shows(kSaveQuestion) ? 1 : 0; })
+            .key(characterKey('\r'));
+        EXPECT_TRUE(desk.run());
+        EXPECT_EQ(asked, 1);
+        EXPECT_FALSE(desk.hasFile('A', "essay.zru"));
+    }
 }
 
 struct NewCase {

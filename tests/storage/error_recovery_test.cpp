@@ -54,6 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
         RecoveryCase{dos::DiskFull, ErrorContext::Save, Step::SaveQuestion, "MSG 151", true},
         RecoveryCase{dos::PermissionDenied, ErrorContext::Save, Step::SaveQuestion, "MSG 153", true},
         RecoveryCase{dos::PermissionDenied, ErrorContext::Transfer, Step::SaveQuestion, "MSG 153", true},
+        // A load is never followed by the save question: it would write over the file it could not read.
+        RecoveryCase{dos::PermissionDenied, ErrorContext::Restore, Step::EnterPage, "MSG 153", true},
+        RecoveryCase{dos::DiskFull, ErrorContext::Restore, Step::EnterPage, "MSG 151", true},
         RecoveryCase{dos::DiskMediaError, ErrorContext::Restore, Step::EnterPage, "MSG 152", true},
         RecoveryCase{dos::DeviceIOError, ErrorContext::Save, Step::EnterPage, "MSG 152", true},
         RecoveryCase{dos::BadFileNameOrNumber, ErrorContext::None, Step::EnterPage, "MSG 154", true},

@@ -1,6 +1,7 @@
 // The answer files, the recovery and the transfer in the whole engine, driven by keys.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <functional>
 
@@ -242,6 +243,7 @@ const Scenario kScenarios[] = {
     {"restore from a named file: the listing", {},
      [](EngineHarness& h) {
          writeFile(h.driveA(), "APP95.SAV", savedLayout({"PEREZ", "MARIA", "PARIS"}));
+         h.type("N");   // not at start-up: the rescued answers are offered
          h.press(keys::ctrl('W'));
          h.type("A");
      },
@@ -254,6 +256,7 @@ const Scenario kScenarios[] = {
     {"restore from a named file: the answers", {},
      [](EngineHarness& h) {
          writeFile(h.driveA(), "APP95.SAV", savedLayout({"PEREZ", "MARIA", "PARIS"}));
+         h.type("N");   // not at start-up: the rescued answers are offered
          h.press(keys::ctrl('W'));
          h.type("AA:APP95.SAV");
          h.press(keys::Enter);
@@ -313,6 +316,32 @@ const Scenario kScenarios[] = {
 
 INSTANTIATE_TEST_SUITE_P(Runs, StorageScenarios, ::testing::ValuesIn(kScenarios));
 
+// A saved application that exists but cannot be read (a file of another owner) is kept as it
+// is: the start-up says why and goes on to page 1, and F7 ends the program.
+TEST(StorageScenario, AnUnreadableSavedApplicationIsNeverWrittenOver) {
+    const std::string saved = savedLayout({"PEREZ", "MARIA"});
+    auto unreadableAtStart = [&](EngineHarness& h) {
+        writeFile(h.driveA(), "APP95.STO", saved);
+        h.faults('A').unreadable = true;
+        h.press(keys::Enter);   // the message's key
+        h.press(keys::Enter, 2);
+    };
+    {
+        EngineHarness h(storageFixture());
+        unreadableAtStart(h);
+        EXPECT_EQ(h.run(), EngineHarness::Ending::ScriptEnded);
+        EXPECT_EQ(messageLine(h), "TYPE YOUR CITY") << h.screenDump();
+        EXPECT_EQ(h.engine().entryMode, "");
+    }
+    EngineHarness h(storageFixture());
+    unreadableAtStart(h);
+    h.press(keys::F7);
+    h.type("N");
+    EXPECT_EQ(h.run(), EngineHarness::Ending::Finished) << h.screenDump();
+    EXPECT_EQ(readFile(h.driveA(), "APP95.STO"), saved);
+    EXPECT_FALSE(fileExists(h.driveA(), "UNIV95.STO"));
+}
+
 TEST(StorageScenario, TransferBringsTheOtherInstitutionsAnswersThroughTheMap) {
     EngineHarness h(storageFixture());
     std::string other;
@@ -351,6 +380,49 @@ TEST(StorageScenario, HangUpKeepsWhatWasTypedInAPP95SAV) {
     EXPECT_EQ(lines[1], "MARIA");
     EXPECT_FALSE(fileExists(h.driveA(), "APP95.STO"));
 }
+
+// After a hang-up the next start offers the rescued answers when they are newer than the
+// saved application; the rescue file stays either way.
+struct RescueOfferCase {
+    const char* name;
+    bool saved;             // APP95.STO is there
+    int rescueAgeSeconds;   // how long before APP95.STO the rescue was written (< 0: after it)
+    const char* key;        // the answer to the question, if one comes
+    bool asks;
+    const char* firstAnswer;
+};
+
+void PrintTo(const RescueOfferCase& c, std::ostream* out) { *out << c.name; }
+
+class RescueOffer : public ::testing::TestWithParam<RescueOfferCase> {};
+
+TEST_P(RescueOffer, AsksOnlyForNewerRescuedAnswers) {
+    const RescueOfferCase& c = GetParam();
+    EngineHarness h(storageFixture());
+    const auto now = std::filesystem::file_time_type::clock::now();
+    writeFile(h.driveA(), "APP95.SAV", savedLayout({"RESCUED"}));
+    std::filesystem::last_write_time(h.driveA() / "APP95.SAV", now - std::chrono::seconds(c.rescueAgeSeconds));
+    if (c.saved) {
+        writeFile(h.driveA(), "APP95.STO", savedLayout({"SAVED"}));
+        std::filesystem::last_write_time(h.driveA() / "APP95.STO", now);
+    }
+    bool asked = false;
+    h.onEveryKeyPoll([&] { asked = asked || h.row(2).find("FROM A:APP95.SAV?  (Y/N)") != std::string::npos; });
+    h.type(c.key);
+    EXPECT_EQ(h.run(), EngineHarness::Ending::ScriptEnded);
+    EXPECT_EQ(asked, c.asks) << h.screenDump();
+    EXPECT_EQ(h.engine().answers[1], c.firstAnswer);
+    EXPECT_EQ(h.engine().entryMode, "");
+    EXPECT_TRUE(fileExists(h.driveA(), "APP95.SAV"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, RescueOffer,
+    ::testing::Values(RescueOfferCase{"NewerRescueAnsweredYes", true, -60, "Y", true, "RESCUED"},
+                      RescueOfferCase{"NewerRescueAnsweredNo", true, -60, "N", true, "SAVED"},
+                      RescueOfferCase{"RescueWithoutASavedApplication", false, 0, "y", true, "RESCUED"},
+                      RescueOfferCase{"OlderRescueIsNotOffered", true, 60, "", false, "SAVED"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StorageScenario, AQuitNeverWritesAPP95SAV) {
     EngineHarness h(storageFixture());
