@@ -49,13 +49,19 @@ cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned
     return CAIRO_STATUS_SUCCESS;
 }
 
-cairo_font_face_t* findFont() {
+FcConfig* loadFontConfiguration() {
+    FcConfig* fonts = FcInitLoadConfigAndFonts();
+    if (!fonts) throw std::runtime_error("fontconfig cannot be used");
+    return fonts;
+}
+
+cairo_font_face_t* findFont(FcConfig* fonts) {
     Owned<FcPattern> wanted(FcNameParse(reinterpret_cast<const FcChar8*>(kFontName)));
     if (!wanted) throw std::runtime_error("fontconfig cannot be used");
-    FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+    FcConfigSubstitute(fonts, wanted.get(), FcMatchPattern);
     FcDefaultSubstitute(wanted.get());
     FcResult result = FcResultNoMatch;
-    Owned<FcPattern> found(FcFontMatch(nullptr, wanted.get(), &result));
+    Owned<FcPattern> found(FcFontMatch(fonts, wanted.get(), &result));
     if (!found) throw std::runtime_error(std::string("no font for ") + kFontName);
     cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(found.get());
     if (const cairo_status_t status = cairo_font_face_status(face)) {
@@ -100,9 +106,19 @@ void drawSheet(cairo_t* cr, cairo_font_face_t* font, const PrintedPage& page, Sh
 
 }  // namespace
 
-PageRenderer::PageRenderer(PaperSize paper) : paper_(paper), font_(findFont()) {}
+PageRenderer::PageRenderer(PaperSize paper) : paper_(paper), fonts_(loadFontConfiguration()) {
+    try {
+        font_ = findFont(fonts_);
+    } catch (...) {
+        FcConfigDestroy(fonts_);
+        throw;
+    }
+}
 
-PageRenderer::~PageRenderer() { cairo_font_face_destroy(font_); }
+PageRenderer::~PageRenderer() {
+    cairo_font_face_destroy(font_);
+    FcConfigDestroy(fonts_);
+}
 
 std::string PageRenderer::pdf(const std::vector<PrintedPage>& pages) const {
     const SheetSize sheet = sheetSize(paper_);

@@ -6,12 +6,14 @@
 #include "console/paper.hpp"
 
 typedef struct _cairo_font_face cairo_font_face_t;
+typedef struct _FcConfig FcConfig;
 
 namespace tov::console {
 
 // Printed sheets as a PDF document or as a picture, drawn with cairo in DejaVu Sans Mono
 // (found through fontconfig), which holds every glyph of code page 437. The font is looked
-// up once, when the renderer is made. Failures raise std::runtime_error.
+// up once, when the renderer is made, in a fontconfig configuration of the renderer's own (the
+// library's shared one is never released). Failures raise std::runtime_error.
 class PageRenderer {
 public:
     explicit PageRenderer(PaperSize paper = PaperSize::Letter);
@@ -26,6 +28,7 @@ public:
 
 private:
     PaperSize paper_;
+    FcConfig* fonts_ = nullptr;
     cairo_font_face_t* font_ = nullptr;
 };
 
