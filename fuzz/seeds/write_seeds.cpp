@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
     int engineTours = 0, essayTours = 0;
     for (const DataFileTarget& target : dataFileTargets()) {
         write(root / target.id, "delivered", deliveredFile(target));
+        if (target.drive == Drive::Program && !target.essay)  // fuzz_decompile: "NAME\n" + the bytes
+            write(root / "decompile", target.id, target.file + "\n" + deliveredFile(target));
         for (const KeyScript& tour : target.tours) {
             std::string bytes;
             for (const ScriptItem& item : tour)

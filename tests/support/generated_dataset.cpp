@@ -1,5 +1,6 @@
 #include "support/generated_dataset.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -38,15 +39,19 @@ struct FieldPlan {
     std::string type, params;
 };
 
+// Parameters name fields up to 999 only: later pages have no condition or source fields.
+constexpr int lastNamedInParams = 999;
+
 FieldPlan planField(int n, int k, int firstOfPage) {
+    bool namesFirst = firstOfPage + 1 <= lastNamedInParams;
     if (n == 84) return {3, "60", "411"};
     if (n == 86) return {3, "60", "412"};
     if (k == 0) return {5, "60", "150"};
-    if (k == 1) return {8, "06", fieldName(firstOfPage) + "/15"};
+    if (k == 1 && namesFirst) return {8, "06", fieldName(firstOfPage) + "/15"};
     const std::string& type = plainTypes()[static_cast<std::size_t>(n) % plainTypes().size()];
     if (type == "13") return {4, type, "02/0/03"};
     if (type >= "37") return {1 + n % 6, type, "-"};
-    std::string condition = n % 3 == 0 ? fieldName(firstOfPage) : n % 3 == 1 ? "999" : "000";
+    std::string condition = n % 3 == 0 && namesFirst ? fieldName(firstOfPage) : n % 3 == 1 ? "999" : "000";
     return {1 + n % 6, type, condition + (n % 4 == 0 ? "/01" : "")};
 }
 
@@ -63,7 +68,8 @@ std::string fieldLine(int n, int k, int count, int firstOfPage) {
     std::string down = n % 11 == 0 ? std::to_string(count) : "-";
     std::string jump = needsJump || n % 13 == 0 ? fieldName(1 + n % 50) : "-";
     std::string example = n % 3 == 0 ? "" : "EXAMPLE " + std::to_string(n);
-    return fieldName(n) + "@" + std::to_string(n) + " " + std::to_string(promptOf(n)) + " " + up + " " + down + " " +
+    std::string asserted = n <= 999 ? "@" + std::to_string(n) : "";  // NAME@n takes three digits at most
+    return fieldName(n) + asserted + " " + std::to_string(promptOf(n)) + " " + up + " " + down + " " +
            jump + " " + rule + " " + plan.type + " " + plan.params + " " + std::to_string(1 + n % 5) + " " + example;
 }
 
@@ -102,7 +108,8 @@ void writeTexts(const fs::path& dir, int fieldCount) {
     for (int k = 1; k <= 10; ++k) longPage += " LONG PAGE LINE " + std::to_string(k) + "\n";
     write(dir / "intro.txt", "@page\nWELCOME\n\nSHORT PAGE\n@page\n" + longPage);
     write(dir / "map.txt", "1-396 1\n400 " + fieldName(3) + "\n606-610 606\n");
-    write(dir / "answers.txt", fieldName(1) + " = FIRST ANSWER\n2 = X\n" + std::to_string(fieldCount) + " = LAST\n");
+    write(dir / "answers.txt", fieldName(1) + " = FIRST ANSWER\n2 = X\n" + std::to_string(std::min(fieldCount, 396)) +
+                                   " = LAST\n");
     write(dir / "check1.txt", "02021 " + fieldName(2) + " " + fieldName(3) + " 1\n01011 4 5 0\n");
     write(dir / "check2.txt", "11000000\n01100000\n00110000\n00011000\n00001100\n00000110\n");
     write(dir / "check3.txt", "461 0\n950 2\n");

@@ -88,9 +88,11 @@ TEST(Decompile, EveryTestFixtureComesBackReadable) {
 }
 
 TEST(Decompile, GeneratedDataSetWithEveryFormComesBackReadable) {
-    ScratchDir source;
-    tov::testing::writeGeneratedSources(source.path(), {3, 40, 40});
-    expectReadableRoundTrip(source.path());
+    for (tov::testing::GeneratedShape shape : {tov::testing::GeneratedShape{3, 40, 40}, {30, 125, 8191}}) {
+        ScratchDir source;
+        tov::testing::writeGeneratedSources(source.path(), shape);
+        expectReadableRoundTrip(source.path());
+    }
 }
 
 std::vector<std::string> sectionLines(const std::string& page, const std::string& section) {

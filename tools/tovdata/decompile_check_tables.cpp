@@ -14,7 +14,7 @@ std::vector<std::string> recordsAfterCount(DecompileContext& context, const std:
     std::string bytes = context.file(name).value_or("");
     std::size_t records = bytes.size() / length;
     if (bytes.size() % length != 0 || records == 0 ||
-        static_cast<std::size_t>(numericValue(bytes.substr(0, length))) + 1 != records)
+        static_cast<std::size_t>(numberIn(bytes.substr(0, length))) + 1 != records)
         context.note(name, 1, "record 1 does not count the whole records that follow");
     std::vector<std::string> result;
     for (std::size_t r = 1; r < records; ++r) result.push_back(bytes.substr(r * length, length));
@@ -39,7 +39,7 @@ void check1Source(DecompileContext& context, SourceTexts& sources) {
         ++r;
         auto field = [&](const std::string& digits) {
             if (!isDigits(digits)) context.note(name, r, "field '" + digits + "' is not two digits");
-            int number = static_cast<int>(numericValue(digits));
+            int number = numberIn(digits);
             return number >= 1 && number <= std::min(99, context.fieldCount) ? context.fieldReference(number)
                                                                                : std::to_string(std::max(number, 0));
         };

@@ -35,11 +35,11 @@ std::optional<std::string> codeFileMiddle(const std::string& name, const std::st
 
 // A list of numbers as the index file gives it: the count, then that many numbers.
 std::vector<int> countedNumbers(const std::vector<std::string>& items, std::size_t& at) {
-    int count = at < items.size() ? static_cast<int>(numericValue(items[at])) : 0;
+    int count = at < items.size() ? numberIn(items[at]) : 0;
     ++at;
     std::vector<int> numbers;
     for (int k = 0; k < count && at < items.size() && k < 100; ++k, ++at)
-        numbers.push_back(static_cast<int>(numericValue(items[at])));
+        numbers.push_back(numberIn(items[at]));
     return numbers;
 }
 
@@ -56,7 +56,7 @@ std::vector<int> tableWidths(DecompileContext& context, const TableWork& table, 
         if (entry.substr(22, 2) == "06" && entry.substr(27, 2) == table.number && source >= 1 && source <= context.fieldCount)
             return {context.entryNumber(source, 5, 2), context.entryNumber(f, 5, 2)};
     }
-    long count = static_cast<long>(numericValue(bytes.substr(0, std::min<std::size_t>(bytes.size(), 12))));
+    long count = numberIn(bytes.substr(0, std::min<std::size_t>(bytes.size(), 12)));
     if (count >= 0 && bytes.size() % static_cast<std::size_t>(count + 1) == 0 && bytes.size() / (count + 1) <= 99)
         return {static_cast<int>(bytes.size() / (count + 1))};
     return {};
@@ -124,7 +124,7 @@ std::string tableSource(DecompileContext& context, const TableWork& table, const
         text += (c ? ", " : "") + columnName(c) + " " + std::to_string(table.widths[c]);
     text += "\n";
     for (const auto& list : table.lists) text += listLines(context, list, table.widths.size());
-    int announced = static_cast<int>(numericValue(bytes.substr(0, length)));
+    int announced = numberIn(bytes.substr(0, length));
     int records = static_cast<int>(bytes.size() / length) - 1;
     if (announced != records || bytes.size() % length != 0)
         context.note(table.name, 1, "record 1 announces " + std::to_string(announced) + " entries; the file holds " +

@@ -1,5 +1,6 @@
 #include "tools/tovdata/decompile_context.hpp"
 
+#include <algorithm>
 #include <cctype>
 
 #include "tools/tovdata/data_folder.hpp"
@@ -51,7 +52,7 @@ std::string DecompileContext::fieldReference(int field) const {
 }
 
 int DecompileContext::entryNumber(int field, int from, int length) const {
-    return static_cast<int>(numericValue(entry(field).substr(from - 1, length)));
+    return numberIn(entry(field).substr(from - 1, length));
 }
 
 std::string oneLine(DecompileContext& context, const std::string& text, const std::string& file, int record) {
@@ -64,6 +65,10 @@ std::string oneLine(DecompileContext& context, const std::string& text, const st
         }
     if (changed) context.note(file, record, "holds a tab or line-end character; the source shows a blank");
     return line;
+}
+
+int numberIn(const std::string& text) {
+    return static_cast<int>(std::clamp(numericValue(text), -1e9, 1e9));
 }
 
 std::string rightTrimmed(const std::string& text) {

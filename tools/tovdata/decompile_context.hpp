@@ -56,6 +56,8 @@ private:
 // Text safe for one source line: tabs, CR and LF become blanks (noted when found).
 std::string oneLine(DecompileContext& context, const std::string& text, const std::string& file, int record);
 std::string rightTrimmed(const std::string& text);
+// The numeric value of a text as the programs read it, held within +-10^9 so that it counts safely.
+int numberIn(const std::string& text);
 // The first words of a text in lower case joined by "-", for a source file name ("home-address").
 std::string fileNameWords(const std::string& text);
 

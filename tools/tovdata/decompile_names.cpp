@@ -2,6 +2,7 @@
 // field a width, exactly that wide, so the markers can name the field and keep their room.
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -24,14 +25,15 @@ const std::set<std::string>& wordsThatNameNothing() {
     return words;
 }
 
-// The words of the prompt's first clause, parenthesised asides and filler words left out.
+// The words of the prompt's first clause, parenthesised asides and (where others remain) filler
+// words left out.
 std::vector<std::string> namingWords(const std::string& prompt) {
     std::string clause = prompt.substr(0, prompt.find_first_of(";,"));
-    std::vector<std::string> words;
+    std::vector<std::string> words, fillers;
     std::string word;
     int depth = 0;
     auto endWord = [&] {
-        if (!word.empty() && !wordsThatNameNothing().count(word)) words.push_back(word);
+        if (!word.empty()) (wordsThatNameNothing().count(word) ? fillers : words).push_back(word);
         word.clear();
     };
     for (char raw : clause) {
@@ -43,6 +45,8 @@ std::vector<std::string> namingWords(const std::string& prompt) {
         else endWord();
     }
     endWord();
+    if (words.empty()) std::copy_if(fillers.begin(), fillers.end(), std::back_inserter(words),
+                                    [](const std::string& w) { return w.size() > 1; });
     while (!words.empty() && !std::isalpha(static_cast<unsigned char>(words.front()[0]))) words.erase(words.begin());
     return words;
 }

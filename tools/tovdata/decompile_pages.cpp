@@ -54,9 +54,9 @@ std::vector<ScreenRun> readRuns(DecompileContext& context, const PageWork& page)
             continue;
         }
         std::string record = bytes.substr(at, screenRecordLength);
-        int length = std::clamp(static_cast<int>(numericValue(record.substr(84, 2))), 0, longestScreenText);
-        ScreenRun run{static_cast<int>(numericValue(record.substr(80, 2))),
-                      static_cast<int>(numericValue(record.substr(82, 2))), record[79],
+        int length = std::clamp(numberIn(record.substr(84, 2)), 0, longestScreenText);
+        ScreenRun run{numberIn(record.substr(80, 2)),
+                      numberIn(record.substr(82, 2)), record[79],
                       oneLine(context, record.substr(0, length), page.screenName, l + 1)};
         runs.push_back(run);
     }
@@ -241,7 +241,8 @@ std::vector<std::string> fieldColumns(DecompileContext& context, const PageWork&
         context.note(context.named("EXAMPLE"), field, "an example answer that starts with a blank");
         example.erase(0, example.find_first_not_of(' ') == std::string::npos ? example.size() : example.find_first_not_of(' '));
     }
-    return {context.fieldReference(field) + "@" + std::to_string(field),
+    std::string asserted = field <= 999 ? "@" + std::to_string(field) : "";  // NAME@n takes three digits
+    return {context.fieldReference(field) + asserted,
             std::to_string(prompt),
             withinPageTarget(context, page, field, 10, -1),
             withinPageTarget(context, page, field, 14, +1),

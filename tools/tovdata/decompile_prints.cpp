@@ -55,7 +55,7 @@ void printSources(DecompileContext& context, SourceTexts& sources) {
     std::string control = context.named("PRINTCTL");
     if (!context.file(control)) return;
     auto items = context.listItems(control);
-    int count = items.empty() ? 0 : std::clamp(static_cast<int>(numericValue(items[0])), 0, 99);
+    int count = items.empty() ? 0 : std::clamp(numberIn(items[0]), 0, 99);
     for (int k = 1; k <= count; ++k) {
         std::string name = context.named("PRINT" + std::to_string(k));
         std::string choice = static_cast<std::size_t>(k) < items.size() ? items[k] : "";
@@ -82,7 +82,7 @@ void mapSource(DecompileContext& context, SourceTexts& sources) {
         context.note(name, 0, "holds " + std::to_string(lines.size()) + " lines, not 971");
     std::vector<int> map;
     for (std::size_t j = 0; j < lines.size() && j < static_cast<std::size_t>(commonSlotCount); ++j)
-        map.push_back(std::clamp(static_cast<int>(numericValue(lines[j])), 0, commonSlotCount));
+        map.push_back(std::clamp(numberIn(lines[j]), 0, commonSlotCount));
     std::string text = "# common-order slot = field; a range a-b maps the slots a..b to the fields F, F+1, ...\n";
     for (std::size_t j = 0; j < map.size();) {
         std::size_t end = j + 1;

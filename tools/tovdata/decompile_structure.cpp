@@ -28,7 +28,7 @@ std::string extensionOf(DecompileContext& context) {
 }
 
 int itemNumber(const std::vector<std::string>& items, std::size_t k) {
-    return k < items.size() ? static_cast<int>(numericValue(items[k])) : 0;
+    return k < items.size() ? numberIn(items[k]) : 0;
 }
 
 std::string numberItem(DecompileContext& context, const std::vector<std::string>& items, std::size_t k) {
@@ -69,8 +69,8 @@ void readFieldDefinitions(DecompileContext& context) {
         for (int f = first; f <= last; ++f) {
             std::string entry = bytes.substr(static_cast<std::size_t>(f) * entryLength, entryLength);
             context.entries.push_back(fitted(entry, entryLength));
-            context.promptsUsed.insert(static_cast<int>(numericValue(entry.substr(6, 3))));
-            context.topicsUsed.insert(static_cast<int>(numericValue(entry.substr(29, 3))));
+            context.promptsUsed.insert(numberIn(entry.substr(6, 3)));
+            context.topicsUsed.insert(numberIn(entry.substr(29, 3)));
         }
         int count = std::max(0, last - first + 1);
         page = {page.firstLine, page.lastLine, next, next + count - 1};

@@ -31,7 +31,7 @@ void decompileMessages(DecompileContext& context, SourceTexts& sources) {
     std::string name = context.named("MESSAGES");
     std::string bytes = context.file(name).value_or("");
     int records = static_cast<int>(bytes.size() / textRecordLength);
-    int last = static_cast<int>(numericValue(record(bytes, 1, textRecordLength)));
+    int last = numberIn(record(bytes, 1, textRecordLength));
     if (bytes.size() % textRecordLength != 0) context.note(name, records + 1, "ends inside a record");
     if (last != records - 1 || !isLoadedMessageNumber(last))
         context.note(name, 1, "record 1 says " + std::to_string(last) + " messages; the file holds " +
@@ -64,7 +64,7 @@ void decompileHelp(DecompileContext& context, SourceTexts& sources) {
     std::set<int> written;
     for (int t = 1; t <= topics; ++t) {
         std::string item = record(stat, t, 8);
-        int first = static_cast<int>(numericValue(item.substr(0, 4))), last = static_cast<int>(numericValue(item.substr(4)));
+        int first = numberIn(item.substr(0, 4)), last = numberIn(item.substr(4));
         bool given = first >= 1 && last >= first && record(lines, last, textRecordLength).size() == textRecordLength;
         if (!given && !context.topicsUsed.count(t)) continue;
         written.insert(t);
@@ -94,7 +94,7 @@ void decompileIntro(DecompileContext& context, SourceTexts& sources) {
     std::string name = context.named("INTRO");
     if (!context.file(name)) return;
     auto lines = context.lines(name);
-    auto number = [&](std::size_t k) { return k < lines.size() ? static_cast<int>(numericValue(lines[k])) : 0; };
+    auto number = [&](std::size_t k) { return k < lines.size() ? numberIn(lines[k]) : 0; };
     int pages = std::clamp(number(0), 0, 6);
     std::size_t next = 1 + static_cast<std::size_t>(pages);
     std::string text;
