@@ -1,5 +1,7 @@
 # The two commands of the README: `make run` and `make test`.
-.PHONY: all packages build run test asan bench clean
+.PHONY: all packages build run test asan bench install deb clean
+
+PREFIX ?= /usr/local
 
 all: build
 
@@ -27,6 +29,14 @@ asan: packages
 
 bench: build
 	for b in build/bench_*; do $$b; done
+
+# The programs, the sample, the documentation, man pages and completion under PREFIX.
+install: build
+	cmake --install build --prefix $(PREFIX)
+
+# A Debian package of the same, in build/packages/.
+deb: build
+	cpack --config build/CPackConfig.cmake -B build/packages
 
 clean:
 	rm -rf build build-asan

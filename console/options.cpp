@@ -27,13 +27,16 @@ void setPaper(const std::string& name, Options& options) {
     else if (!options.error) options.error = "option --paper takes letter or a4, not '" + name + "'";
 }
 
+bool takesProgramDiskette(Program program) { return program == Program::ApplicationEntry; }
+
 }  // namespace
 
-Options parseOptions(int argc, const char* const* argv) {
+Options parseOptions(int argc, const char* const* argv, Program program) {
     Options options;
     int at = 1;
     auto next = [&]() -> const char* { return at + 1 < argc ? argv[++at] : nullptr; };
     bool onlyWords = false;
+    bool programGiven = false;
     for (; at < argc && !options.error; ++at) {
         const std::string_view word = argv[at];
         if (onlyWords) {
@@ -50,6 +53,9 @@ Options parseOptions(int argc, const char* const* argv) {
             options.drives.disketteA.emplace_back(*a);
         } else if (auto b = valueOf("--drive-b", word, next, options)) {
             options.drives.disketteB.emplace_back(*b);
+        } else if (auto folder = takesProgramDiskette(program) ? valueOf("--program", word, next, options) : std::nullopt) {
+            options.drives.programDiskette = *folder;
+            programGiven = true;
         } else if (auto printer = valueOf("--printer", word, next, options)) {
             options.printer = *printer;
         } else if (auto paper = valueOf("--paper", word, next, options)) {
@@ -58,11 +64,17 @@ Options parseOptions(int argc, const char* const* argv) {
             options.error = "unknown option " + std::string(word);
         }
     }
+    // Started away from the program diskette, the applicant's own folder is the data diskette.
+    if (programGiven && options.drives.disketteA.empty()) options.drives.disketteA.emplace_back(".");
     return options;
 }
 
-std::string usageText(const std::string& program) {
-    return "Usage: " + program + " [options] [MONO]\n"
+std::string usageText(const std::string& name, Program program) {
+    const std::string programDiskette =
+        takesProgramDiskette(program) ? "  --program DIR     the program diskette (the data set); without it, the current\n"
+                                        "                    directory\n"
+                                      : "";
+    return "Usage: " + name + " [options] [MONO]\n" + programDiskette +
            "  --drive-a DIR     a diskette for drive A: (repeat for more; F12 changes them)\n"
            "                    without it, drive A: is the current directory\n"
            "  --drive-b DIR     a diskette for drive B: (repeatable); without it B: is empty\n"

@@ -11,7 +11,7 @@ namespace tov::console {
 
 // The command line both programs share: --drive-a DIR and --drive-b DIR (each repeatable),
 // --printer FILE or '|COMMAND', --paper letter|a4 (for a PDF printer), -h or --help, -V or
-// --version; every other word is kept as it stands.
+// --version, and for tovzru95 --program DIR; every other word is kept as it stands.
 struct Options {
     DriveConfig drives;
     std::string printer = "LPT1.PRN";
@@ -22,7 +22,10 @@ struct Options {
     std::optional<std::string> error; // a usage error to report
 };
 
-Options parseOptions(int argc, const char* const* argv);
-std::string usageText(const std::string& program);
+// Only the application entry program has a program diskette to name (--program DIR).
+enum class Program { ApplicationEntry, EssayEditor };
+
+Options parseOptions(int argc, const char* const* argv, Program program);
+std::string usageText(const std::string& name, Program program);
 
 }  // namespace tov::console

@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* kProgram = "tovzru95";
 constexpr const char* kVersion = "tovzru95 1.0.0";
+constexpr auto kKind = tov::console::Program::ApplicationEntry;
 
 struct Outcome {
     int status = 0;
@@ -51,13 +52,13 @@ Outcome run(const tov::console::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const tov::console::Options options = tov::console::parseOptions(argc, argv);
+    const tov::console::Options options = tov::console::parseOptions(argc, argv, kKind);
     if (options.error) {
-        std::fputs((std::string(kProgram) + ": " + *options.error + "\n" + tov::console::usageText(kProgram)).c_str(), stderr);
+        std::fputs((std::string(kProgram) + ": " + *options.error + "\n" + tov::console::usageText(kProgram, kKind)).c_str(), stderr);
         return 2;
     }
     if (options.help) {
-        std::fputs(tov::console::usageText(kProgram).c_str(), stdout);
+        std::fputs(tov::console::usageText(kProgram, kKind).c_str(), stdout);
         return 0;
     }
     if (options.version) {

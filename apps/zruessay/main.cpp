@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr auto kKind = tov::console::Program::EssayEditor;
+
 int runEditor(const tov::console::Options& options) {
     tov::console::TerminalBackend terminal;
     tov::console::Console pc(terminal, options.drives, tov::console::makePrinter(options.printer, options.paper));
@@ -33,13 +35,13 @@ int runEditor(const tov::console::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const tov::console::Options options = tov::console::parseOptions(argc, argv);
+    const tov::console::Options options = tov::console::parseOptions(argc, argv, kKind);
     if (options.error) {
-        std::fputs(("zruessay: " + *options.error + "\n" + tov::console::usageText("zruessay")).c_str(), stderr);
+        std::fputs(("zruessay: " + *options.error + "\n" + tov::console::usageText("zruessay", kKind)).c_str(), stderr);
         return 2;
     }
     if (options.help) {
-        std::fputs(tov::console::usageText("zruessay").c_str(), stdout);
+        std::fputs(tov::console::usageText("zruessay", kKind).c_str(), stdout);
         return 0;
     }
     if (options.version) {

@@ -7,9 +7,9 @@
 namespace tov::console {
 namespace {
 
-Options parse(std::vector<const char*> words) {
+Options parse(std::vector<const char*> words, Program program = Program::ApplicationEntry) {
     words.insert(words.begin(), "tovzru95");
-    return parseOptions(static_cast<int>(words.size()), words.data());
+    return parseOptions(static_cast<int>(words.size()), words.data(), program);
 }
 
 TEST(Options, DrivesAreRepeatableInBothForms) {
@@ -48,6 +48,26 @@ TEST(Options, UsageErrors) {
     EXPECT_EQ(parse({"--drive-a"}).error, "option --drive-a needs a value");
     EXPECT_EQ(parse({"--printer"}).error, "option --printer needs a value");
     EXPECT_FALSE(parse({"-x", "MONO"}).error);   // single-dash words are the program's own
+}
+
+// Started with --program away from the data set, the applicant's answers still go to the folder
+// they started in (drive A: is the current directory), not into the program diskette.
+TEST(Options, ProgramDisketteLeavesDriveAOnTheCurrentDirectory) {
+    const Options away = parse({"--program", "/usr/share/tov/zru"});
+    EXPECT_EQ(away.drives.programDiskette, "/usr/share/tov/zru");
+    EXPECT_EQ(away.drives.disketteA, (std::vector<std::filesystem::path>{"."}));
+
+    const Options withDiskette = parse({"--program=/srv/zru", "--drive-a", "d1"});
+    EXPECT_EQ(withDiskette.drives.programDiskette, "/srv/zru");
+    EXPECT_EQ(withDiskette.drives.disketteA, (std::vector<std::filesystem::path>{"d1"}));
+
+    EXPECT_EQ(parse({}).drives.programDiskette, ".");
+}
+
+TEST(Options, OnlyTheApplicationEntryProgramHasAProgramDiskette) {
+    EXPECT_EQ(parse({"--program", "x"}, Program::EssayEditor).error, "unknown option --program");
+    EXPECT_NE(usageText("tovzru95", Program::ApplicationEntry).find("--program DIR"), std::string::npos);
+    EXPECT_EQ(usageText("zruessay", Program::EssayEditor).find("--program"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Installed like any other program: the install tree under a temporary prefix, its programs
+# started from an unrelated folder, its man pages rendered without warnings, its completion, and
+# the Debian package's contents.
+#   install_test.sh CHECK BUILD-DIR
+# CHECK: tree      install, --help of each program, the sample started with --program in tmux
+#        man       every man page renders with groff -ww and man -l
+#        complete  the bash completion offers the options and folders
+#        deb       cpack builds the package; dpkg-deb lists the programs, man pages and sample
+set -euo pipefail
+
+check=$1
+build=$(realpath "$2")
+work=$(mktemp -d "${TMPDIR:-/tmp}/tov-install-XXXXXX")
+prefix=$work/prefix
+socket="tov-install-$$-$RANDOM"
+pane=installed
+e2e_name=install_$check
+source "$(dirname "$0")/../e2e_lib.sh"
+cleanup() {
+    tmux_ kill-server 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+install_tree() { cmake --install "$build" --prefix "$prefix" >/dev/null; }
+
+check_tree() {
+    install_tree
+    local program
+    for program in tovzru95 zruessay tovdata; do
+        [[ -x $prefix/bin/$program ]] || fail "$program is not installed in bin/"
+        "$prefix/bin/$program" --help | grep -q . || fail "$program --help printed nothing"
+    done
+    [[ -f $prefix/share/tov/zru/INFO ]] || fail "the sample is not installed"
+    [[ -f $prefix/share/tov/other-diskette/UNIV95.QSU ]] || fail "the other diskette is not installed"
+    [[ -f $prefix/share/doc/tov/FORMAT.md ]] || fail "FORMAT.md is not installed"
+
+    command -v tmux >/dev/null || { echo "tmux is not installed"; exit 77; }
+    mkdir -p "$work/elsewhere" "$work/diskette"
+    tmux_ start-server \; set -g escape-time 0 \; new-session -d -s "$pane" -x 80 -y 25 \
+        "cd '$work/elsewhere' && env -i PATH=/usr/bin:/bin HOME=/tmp TERM=tmux-256color LANG=C.UTF-8 \
+         '$prefix/bin/tovzru95' --program '$prefix/share/tov/zru' --drive-a '$work/diskette'; echo status=\$?; sleep 60"
+    eventually "the intro" shows "ZRU UNIVERSITY"
+    keys Escape
+    eventually "page 1" shows "PERSONAL DATA"
+    keys F7
+    eventually "the quit question" shows "save"
+    keys n
+    eventually "the end" shows "status=0"
+}
+
+check_man() {
+    install_tree
+    local page warnings
+    for page in tovzru95 zruessay tovdata; do
+        local file=$prefix/share/man/man1/$page.1
+        warnings=$(groff -ww -man -z "$file" 2>&1)
+        [[ -z $warnings ]] || fail "$page.1 warns: $warnings"
+        MANWIDTH=80 man -l "$file" 2>&1 | grep -q "EXIT STATUS" || fail "man -l $page.1 renders no EXIT STATUS"
+    done
+}
+
+check_complete() {
+    install_tree
+    # Completion functions run in an interactive shell, where a compgen without matches is no error.
+    set +e
+    source "$prefix/share/bash-completion/completions/tovzru95"
+    mkdir -p "$work/folders/diskette"
+    cd "$work/folders"
+    COMP_WORDS=(tovzru95 --pro); COMP_CWORD=1; _tov_program
+    [[ ${COMPREPLY[*]} == "--program" ]] || fail "tovzru95 --pro completes to '${COMPREPLY[*]}'"
+    COMP_WORDS=(zruessay --pro); _tov_program
+    [[ ${#COMPREPLY[@]} == 0 ]] || fail "zruessay offers '${COMPREPLY[*]}' for --pro"
+    COMP_WORDS=(tovzru95 --drive-a dis); COMP_CWORD=2; _tov_program
+    [[ ${COMPREPLY[*]} == "diskette" ]] || fail "--drive-a dis completes to '${COMPREPLY[*]}'"
+    COMP_WORDS=(tovdata ch); COMP_CWORD=1; _tovdata
+    [[ ${COMPREPLY[*]} == "check" ]] || fail "tovdata ch completes to '${COMPREPLY[*]}'"
+}
+
+check_deb() {
+    command -v dpkg-deb >/dev/null || { echo "dpkg-deb is not installed"; exit 77; }
+    cpack --config "$build/CPackConfig.cmake" -B "$work/packages" >/dev/null
+    local deb
+    deb=$(ls "$work"/packages/tov_*.deb)
+    local contents
+    contents=$(dpkg-deb -c "$deb")
+    local wanted
+    for wanted in ./usr/bin/tovzru95 ./usr/bin/zruessay ./usr/bin/tovdata \
+        ./usr/share/man/man1/tovzru95.1 ./usr/share/man/man1/zruessay.1 ./usr/share/man/man1/tovdata.1 \
+        ./usr/share/tov/zru/INFO ./usr/share/bash-completion/completions/tovdata; do
+        grep -qF " $wanted" <<<"$contents" || fail "the package lacks $wanted"
+    done
+    dpkg-deb -I "$deb" | grep -q "^ Depends:.*libncursesw6" || fail "the package does not depend on libncursesw6"
+}
+
+"check_$check"
+echo "install $check: ok"
