@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/console.hpp"
+#include "console/installation.hpp"
 #include "console/options.hpp"
 #include "console/terminal.hpp"
 #include "program/run.hpp"
@@ -24,7 +25,11 @@ struct Outcome {
 std::string noInfoHint(const tov::console::Options& options) {
     std::filesystem::path folder = std::filesystem::absolute(options.drives.programDiskette).lexically_normal();
     if (!folder.has_filename()) folder = folder.parent_path();
-    return "no INFO file in " + folder.string() + ": start tovzru95 in the folder of a program diskette.\n"
+    const std::string problem = "no INFO file in " + folder.string() + ": ";
+    if (const auto sample = tov::console::installedSampleApplication())
+        return problem + "name the program diskette with --program DIR, or start tovzru95 in its folder.\n"
+               "  The installed sample application: tovzru95 --program " + sample->string();
+    return problem + "start tovzru95 in the folder of a program diskette.\n"
            "  The sample application: `make run` in the source tree, or `cd build/apps/zru && ../../tovzru95`.";
 }
 

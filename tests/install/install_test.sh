@@ -48,6 +48,13 @@ check_tree() {
     eventually "the quit question" shows "save"
     keys n
     eventually "the end" shows "status=0"
+
+    # Started where there is no data set, it names the installed sample.
+    tmux_ new-session -d -s lost -x 80 -y 25 \
+        "cd '$work/elsewhere' && env -i PATH=/usr/bin:/bin TERM=tmux-256color '$prefix/bin/tovzru95'; echo status=\$?; sleep 60"
+    pane=lost
+    eventually "the status" shows "status=1"
+    shows "--program $prefix/share/tov/zru" || fail "the message does not name the installed sample"
 }
 
 check_man() {
