@@ -27,7 +27,7 @@ std::string noInfoHint(const tov::console::Options& options) {
     if (!folder.has_filename()) folder = folder.parent_path();
     const std::string problem = "no INFO file in " + folder.string() + ": ";
     if (const auto sample = tov::console::installedSampleApplication())
-        return problem + "name the program diskette with --program DIR, or start tovzru95 in its folder.\n"
+        return problem + "name the program diskette with --program DIR.\n"
                "  The installed sample application: tovzru95 --program " + sample->string();
     return problem + "start tovzru95 in the folder of a program diskette.\n"
            "  The sample application: `make run` in the source tree, or `cd build/apps/zru && ../../tovzru95`.";

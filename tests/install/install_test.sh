@@ -44,13 +44,11 @@ check_tree() {
     eventually "the intro" shows "ZRU UNIVERSITY"
     keys Escape
     eventually "page 1" shows "PERSONAL DATA"
-    keys F7
-    eventually "the quit question" shows "save"
-    keys n
+    keys F7   # nothing was typed, so nothing is asked
     eventually "the end" shows "status=0"
 
     # Started where there is no data set, it names the installed sample.
-    tmux_ new-session -d -s lost -x 80 -y 25 \
+    tmux_ new-session -d -s lost -x 250 -y 25 \
         "cd '$work/elsewhere' && env -i PATH=/usr/bin:/bin TERM=tmux-256color '$prefix/bin/tovzru95'; echo status=\$?; sleep 60"
     pane=lost
     eventually "the status" shows "status=1"
