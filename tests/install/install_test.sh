@@ -30,7 +30,7 @@ check_tree() {
     local program
     for program in tovzru95 zruessay tovdata; do
         [[ -x $prefix/bin/$program ]] || fail "$program is not installed in bin/"
-        "$prefix/bin/$program" --help | grep -q . || fail "$program --help printed nothing"
+        [[ -n $("$prefix/bin/$program" --help) ]] || fail "$program --help printed nothing"
     done
     [[ -f $prefix/share/tov/zru/INFO ]] || fail "the sample is not installed"
     [[ -f $prefix/share/tov/other-diskette/UNIV95.QSU ]] || fail "the other diskette is not installed"
@@ -62,7 +62,7 @@ check_man() {
         local file=$prefix/share/man/man1/$page.1
         warnings=$(groff -ww -man -z "$file" 2>&1)
         [[ -z $warnings ]] || fail "$page.1 warns: $warnings"
-        MANWIDTH=80 man -l "$file" 2>&1 | grep -q "EXIT STATUS" || fail "man -l $page.1 renders no EXIT STATUS"
+        [[ $(MANWIDTH=80 man -l "$file" 2>&1) == *"EXIT STATUS"* ]] || fail "man -l $page.1 renders no EXIT STATUS"
     done
 }
 
@@ -85,7 +85,7 @@ check_complete() {
 
 check_deb() {
     command -v dpkg-deb >/dev/null || { echo "dpkg-deb is not installed"; exit 77; }
-    cpack --config "$build/CPackConfig.cmake" -B "$work/packages" >/dev/null
+    cpack --config "$build/CPackConfig.cmake" -B "$work/packages" >/dev/null 2>&1
     local deb
     deb=$(ls "$work"/packages/tov_*.deb)
     local contents
@@ -96,7 +96,8 @@ check_deb() {
         ./usr/share/tov/zru/INFO ./usr/share/bash-completion/completions/tovdata; do
         grep -qF " $wanted" <<<"$contents" || fail "the package lacks $wanted"
     done
-    dpkg-deb -I "$deb" | grep -q "^ Depends:.*libncursesw6" || fail "the package does not depend on libncursesw6"
+    # (Whole outputs are read before matching: a grep -q that stops early would fail the pipe.)
+    [[ $(dpkg-deb -I "$deb") =~ $'\n'" Depends:"[^$'\n']*libncursesw6 ]] || fail "the package does not depend on libncursesw6"
 }
 
 "check_$check"
