@@ -142,6 +142,8 @@ void wholeCheckWithoutFailures(benchmark::State& state) {
             break;
         }
     }
+    // The same counters as the other whole checks: the CSV report takes its columns from the first.
+    state.counters["stops"] = 0;
     state.counters["fields"] = e.pages.fieldCount;
 }
 BENCHMARK(wholeCheckWithoutFailures)->Unit(benchmark::kMillisecond);
