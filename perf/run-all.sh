@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every performance figure of the README in one run, side by side with its anchor: start-up and
-# exit, bytes sent to the terminal, idle CPU and peak memory (against perf/bare_ncurses on the
-# same tmux), and the engine benchmarks of bench/. Reports only; nothing here passes or fails.
+# exit, bytes sent to the terminal, idle CPU, wake-ups and peak memory (against dialog, whiptail
+# and perf/bare_ncurses on the same tmux), CPU per key and paste time (against dialog and
+# whiptail), and the engine benchmarks of bench/. Reports only; nothing here passes or fails.
 # Usage: perf/run-all.sh [IDLE-SECONDS]   (build first: cmake --build --preset default)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -17,5 +18,7 @@ echo
 bash "$here/terminal_bytes.sh"
 echo
 bash "$here/idle_cpu.sh" "$idle_seconds"
+echo
+bash "$here/keys.sh"
 echo
 bash "$here/benchmarks.sh"
