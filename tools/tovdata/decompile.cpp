@@ -77,7 +77,7 @@ bool repair(SourceTexts& sources, const Problem& fault, const DecompileContext& 
         if (isFieldLine(lines, k)) lines[k] = plainFieldLine(lines[k], context.safePrompt, context.safeTopic);
         else if (lines[k].rfind("skip", 0) == 0) lines[k] = "# " + lines[k];
         else return false;
-        notes.push_back({file, fault.line, 0, "shown without its references: " + fault.message});
+        notes.push_back(noteOn(file, fault.line, "shown without its references: " + fault.message));
         found->second = joinLines(lines);
         return true;
     }
@@ -85,7 +85,7 @@ bool repair(SourceTexts& sources, const Problem& fault, const DecompileContext& 
                     file == "answers.txt" || file == "check1.txt" || file == "check2.txt" || file == "check3.txt" ||
                     file == "code00.txt";
     if (!optional) return false;
-    notes.push_back({file, fault.line, 0, "left out, its data files kept raw: " + fault.message});
+    notes.push_back(noteOn(file, fault.line, "left out, its data files kept raw: " + fault.message));
     sources.erase(found);
     return true;
 }
@@ -100,7 +100,7 @@ OutputFiles compileMended(SourceTexts& sources, const DecompileContext& context,
         for (const auto& fault : faults) mended = mended && repair(sources, fault, context, notes);
         if (!mended) break;
     }
-    notes.push_back({"", 0, 0, "the readable sources would not compile; every data file is kept raw"});
+    notes.push_back(noteOn("sources", 0, "the readable sources would not compile; every data file is kept raw"));
     sources = skeletonSources(context.ext);
     Problems faults;
     return compileSources(sources, "sources", faults);
@@ -122,17 +122,16 @@ SourceFiles decompileFiles(const OutputFiles& dataSet, Problems& notes) {
     for (const auto& [name, bytes] : dataSet) {
         auto found = compiled.find(name);
         if (found != compiled.end() && found->second == bytes) continue;
-        notes.push_back({name, 0, 0,
-                         found == compiled.end() ? "no readable source gives this file; kept as " + rawFolderPrefix + name
-                                                 : "differs from its readable source at " +
-                                                       whereTheyDiffer(bytes, found->second) + "; kept as " +
-                                                       rawFolderPrefix + name});
+        std::string why = found == compiled.end() ? "no readable source gives this file"
+                                                  : "differs from its readable source at " +
+                                                        whereTheyDiffer(bytes, found->second);
+        notes.push_back(noteOn(name, 0, why + "; kept as " + rawFolderPrefix + name));
         result[rawFolderPrefix + name] = bytes;
     }
     std::string absent;
     for (const auto& [name, bytes] : compiled)
         if (!dataSet.count(name)) {
-            notes.push_back({name, 0, 0, "the data set has no such file; listed in " + absentListName});
+            notes.push_back(noteOn(name, 0, "the data set has no such file; listed in " + absentListName));
             absent += name + "\n";
         }
     if (!absent.empty()) result[absentListName] = "# data files the sources give but the data set does not have\n" + absent;
@@ -155,7 +154,7 @@ DecompileReport decompileDataSet(const fs::path& dataSet, const fs::path& source
         std::string name = entry.path().filename().string();
         auto bytes = entry.is_regular_file() ? readFileBytes(entry.path()) : std::nullopt;
         if (bytes) files[name] = *bytes;
-        else report.notes.push_back({name, 0, 0, "not a readable data file; left out"});
+        else report.notes.push_back(noteOn(name, 0, "not a readable data file; left out"));
     }
     SourceFiles sources = decompileFiles(files, report.notes);
     for (const auto& [name, bytes] : sources) {

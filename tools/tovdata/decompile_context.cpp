@@ -43,7 +43,11 @@ std::vector<std::string> DecompileContext::listItems(const std::string& name) co
 }
 
 void DecompileContext::note(const std::string& file, int record, const std::string& message) {
-    notes_.push_back({file, record, 0, message});
+    notes_.push_back(noteOn(file, record, message));
+}
+
+Problem noteOn(const std::string& file, int record, std::string message) {
+    return {file, record, 0, std::move(message), true};
 }
 
 std::string DecompileContext::fieldReference(int field) const {

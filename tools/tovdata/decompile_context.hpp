@@ -53,6 +53,9 @@ private:
     std::map<std::string, std::string> byUpperName_;
 };
 
+// A note of the decompiler on a data file (its record, 0 for the whole file) or a source.
+Problem noteOn(const std::string& file, int record, std::string message);
+
 // Text safe for one source line: tabs, CR and LF become blanks (noted when found).
 std::string oneLine(DecompileContext& context, const std::string& text, const std::string& file, int record);
 std::string rightTrimmed(const std::string& text);
