@@ -187,6 +187,8 @@ std::vector<Damage> damages() {
          "SCREEN.TST"},
         {"text drawn over a field", "SCREEN.TST",
          [](OutputFiles& f) { at(f, "SCREEN.TST").replace(2 * 87 + 80, 4, "0507"); }, "SCREEN.TST"},
+        {"screen text that looks like a field", "SCREEN.TST", [](OutputFiles& f) { at(f, "SCREEN.TST").replace(87, 3, "[_]"); },
+         "SCREEN.TST"},
         {"a field off the screen", "ENTRY.TST", [](OutputFiles& f) { at(f, "ENTRY.TST").replace(32, 4, "3078"); },
          "ENTRY.TST"},
         {"a tab in a message", "MESSAGES.TST", [](OutputFiles& f) { at(f, "MESSAGES.TST")[52 * 80 + 2] = '\t'; },

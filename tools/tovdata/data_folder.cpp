@@ -8,19 +8,15 @@
 
 namespace tov::datatool {
 
-namespace {
-
-std::string upper(std::string text) {
-    for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
+std::string dosName(std::string name) {
+    for (auto& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name;
 }
-
-}  // namespace
 
 std::optional<std::string> DataFolder::read(const std::string& name) const {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(dir_, error))
-        if (entry.is_regular_file() && upper(entry.path().filename().string()) == upper(name))
+        if (entry.is_regular_file() && dosName(entry.path().filename().string()) == dosName(name))
             return readFileBytes(entry.path());
     return std::nullopt;
 }

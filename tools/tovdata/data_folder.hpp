@@ -11,6 +11,9 @@
 
 namespace tov::datatool {
 
+// A file name as DOS compares it: letter case does not count (the name in upper case).
+std::string dosName(std::string name);
+
 class DataFolder {
 public:
     explicit DataFolder(std::filesystem::path dir) : dir_(std::move(dir)) {}

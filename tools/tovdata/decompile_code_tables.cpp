@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <map>
 
+#include "tools/tovdata/data_folder.hpp"
 #include "tools/tovdata/decompile_context.hpp"
 #include "tools/tovdata/record_format.hpp"
 
@@ -24,8 +25,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // "CODE" + middle + "." + the extension, letter case ignored: the middle, else nothing.
 std::optional<std::string> codeFileMiddle(const std::string& name, const std::string& ext) {
-    std::string upperName;
-    for (char c : name) upperName += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    std::string upperName = dosName(name);
     std::string end = "." + ext;
     if (upperName.size() <= 4 + end.size() || upperName.compare(0, 4, "CODE") != 0 ||
         upperName.compare(upperName.size() - end.size(), end.size(), end) != 0)

@@ -1,29 +1,19 @@
 #include "tools/tovdata/decompile_context.hpp"
 
 #include <algorithm>
-#include <cctype>
 
 #include "tools/tovdata/data_folder.hpp"
 #include "tools/tovdata/record_format.hpp"
 
 namespace tov::datatool {
 
-namespace {
-
-std::string upper(std::string text) {
-    for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
-}  // namespace
-
 DecompileContext::DecompileContext(const OutputFiles& dataSet, Problems& notes) : dataSet(dataSet), notes_(notes) {
-    for (const auto& [name, bytes] : dataSet) byUpperName_.emplace(upper(name), name);
+    for (const auto& [name, bytes] : dataSet) byDosName_.emplace(dosName(name), name);
 }
 
 std::optional<std::string> DecompileContext::file(const std::string& name) const {
-    auto found = byUpperName_.find(upper(name));
-    if (found == byUpperName_.end()) return std::nullopt;
+    auto found = byDosName_.find(dosName(name));
+    if (found == byDosName_.end()) return std::nullopt;
     return dataSet.at(found->second);
 }
 

@@ -50,7 +50,7 @@ public:
 
 private:
     Problems& notes_;
-    std::map<std::string, std::string> byUpperName_;
+    std::map<std::string, std::string> byDosName_;
 };
 
 // A note of the decompiler on a data file (its record, 0 for the whole file) or a source.

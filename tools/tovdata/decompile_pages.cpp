@@ -94,6 +94,10 @@ PageGrid placeOnGrid(DecompileContext& context, PageWork& page) {
             context.note(page.screenName, record, "screen text that starts a row with @; the source shows a blank");
             run.text[0] = ' ';
         }
+        for (auto at = run.text.find("[_"); at != std::string::npos; at = run.text.find("[_", at)) {
+            context.note(page.screenName, record, "screen text that would draw a field bracket; the source shows '('");
+            run.text[at] = '(';
+        }
         if (run.colour < '1' || run.colour > '6') {
             context.note(page.screenName, record, "colour code '" + std::string(1, run.colour) + "' is not 1-6");
             run.colour = '1';
