@@ -20,7 +20,8 @@ const OutputFiles& sample() {
     static const OutputFiles files = [] {
         OutputFiles read;
         for (const auto& entry : std::filesystem::directory_iterator(TOV_SAMPLE_DIR))
-            if (entry.is_regular_file()) read[entry.path().filename().string()] = readFileBytes(entry.path()).value_or("");
+            if (entry.is_regular_file())
+                read[entry.path().filename().string()] = readFileBytes(entry.path()).value_or("");
         return read;
     }();
     return files;

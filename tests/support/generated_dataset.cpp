@@ -69,8 +69,8 @@ std::string fieldLine(int n, int k, int count, int firstOfPage) {
     std::string jump = needsJump || n % 13 == 0 ? fieldName(1 + n % 50) : "-";
     std::string example = n % 3 == 0 ? "" : "EXAMPLE " + std::to_string(n);
     std::string asserted = n <= 999 ? "@" + std::to_string(n) : "";  // NAME@n takes three digits at most
-    return fieldName(n) + asserted + " " + std::to_string(promptOf(n)) + " " + up + " " + down + " " +
-           jump + " " + rule + " " + plan.type + " " + plan.params + " " + std::to_string(1 + n % 5) + " " + example;
+    return fieldName(n) + asserted + " " + std::to_string(promptOf(n)) + " " + up + " " + down + " " + jump + " " +
+           rule + " " + plan.type + " " + plan.params + " " + std::to_string(1 + n % 5) + " " + example;
 }
 
 void writePage(const fs::path& dir, int page, const GeneratedShape& shape, int& next) {
@@ -87,29 +87,33 @@ void writePage(const fs::path& dir, int page, const GeneratedShape& shape, int& 
         screen += row + (r % 2 ? "  TEXT" : "") + "\n";
         mask += r % 2 ? "666 \n" : "\n";
     }
-    std::string header = "browse  Generated page " + std::to_string(page) + "\ncolour  " +
-                         std::to_string(1 + (page - 1) % 3) + "\n";
+    std::string header =
+        "browse  Generated page " + std::to_string(page) + "\ncolour  " + std::to_string(1 + (page - 1) % 3) + "\n";
     if (page == 2) header += "skip    if-empty " + fieldName(1) + "\n";
     if (page == 3) header += "skip    if-filled 2\n";
-    write(dir / (twoDigits(page) + ".page"), header + "@screen\n" + screen + "@colours\n" + mask + "@fields\n" + fields);
+    write(dir / (twoDigits(page) + ".page"),
+          header + "@screen\n" + screen + "@colours\n" + mask + "@fields\n" + fields);
 }
 
 void writeTexts(const fs::path& dir, int fieldCount) {
     write(dir / "info.txt", "label GENERATED\nextension GEN\nnumbers 3 7\nname-fields " + fieldName(1) + " 2\n");
     std::string messages;
     for (int m : {4, 17, 26, 36}) messages += std::to_string(m) + " PROGRAM MESSAGE " + std::to_string(m) + "\n";
-    for (int m = 51; m <= 98; ++m) messages += std::to_string(m) + " TYPE YOUR ANSWER TO QUESTION " + std::to_string(m) + "\n";
-    for (int m = 251; m <= 478; ++m) messages += std::to_string(m) + " " + (m % 2 ? "  INDENTED PROMPT " : "PROMPT ") + std::to_string(m) + "\n";
+    for (int m = 51; m <= 98; ++m)
+        messages += std::to_string(m) + " TYPE YOUR ANSWER TO QUESTION " + std::to_string(m) + "\n";
+    for (int m = 251; m <= 478; ++m)
+        messages += std::to_string(m) + " " + (m % 2 ? "  INDENTED PROMPT " : "PROMPT ") + std::to_string(m) + "\n";
     write(dir / "messages.txt", messages);
     std::string help;
-    for (int t = 1; t <= 5; ++t) help += "@topic " + std::to_string(t) + " TOPIC " + std::to_string(t) + "\nLINE ONE\n\nLINE THREE\n";
+    for (int t = 1; t <= 5; ++t)
+        help += "@topic " + std::to_string(t) + " TOPIC " + std::to_string(t) + "\nLINE ONE\n\nLINE THREE\n";
     write(dir / "help.txt", help + "@topic 81 KEYS\n");
     std::string longPage;
     for (int k = 1; k <= 10; ++k) longPage += " LONG PAGE LINE " + std::to_string(k) + "\n";
     write(dir / "intro.txt", "@page\nWELCOME\n\nSHORT PAGE\n@page\n" + longPage);
     write(dir / "map.txt", "1-396 1\n400 " + fieldName(3) + "\n606-610 606\n");
-    write(dir / "answers.txt", fieldName(1) + " = FIRST ANSWER\n2 = X\n" + std::to_string(std::min(fieldCount, 396)) +
-                                   " = LAST\n");
+    write(dir / "answers.txt",
+          fieldName(1) + " = FIRST ANSWER\n2 = X\n" + std::to_string(std::min(fieldCount, 396)) + " = LAST\n");
     write(dir / "check1.txt", "02021 " + fieldName(2) + " " + fieldName(3) + " 1\n01011 4 5 0\n");
     write(dir / "check2.txt", "11000000\n01100000\n00110000\n00011000\n00001100\n00000110\n");
     write(dir / "check3.txt", "461 0\n950 2\n");
@@ -124,18 +128,21 @@ void writePrints(const fs::path& dir, int fieldCount) {
 }
 
 void writeCodeTables(const fs::path& dir, int entries) {
-    std::string table = "@table 15\n@columns CODE 5, NAME 8\n@list 150\n@title GENERATED CODES\n@show NAME CODE\n"
-                        "@return CODE NAME\n@list 151\n@title ONLY SHOWN\n@show CODE\n";
+    std::string table =
+        "@table 15\n@columns CODE 5, NAME 8\n@list 150\n@title GENERATED CODES\n@show NAME CODE\n"
+        "@return CODE NAME\n@list 151\n@title ONLY SHOWN\n@show CODE\n";
     for (int e = entries; e >= 1; --e) {
         std::string code = std::to_string(e);
         table += std::string(5 - code.size(), '0') + code + " | NAME" + code.substr(0, 4) + "\n";
     }
     write(dir / "15.codes", table);
-    write(dir / "41.codes", "@table 41\n@columns CODE 3, NAME 12\n@list 411\n@title PROGRAMS\n@show NAME\n@return CODE\n"
-                            "@list 412\n@title PROGRAMS AGAIN\n@show CODE NAME\n@return CODE\n"
-                            "*42 | ENGINEERING\nA01 | ART\nB02 | BIOLOGY\n");
-    write(dir / "42.codes", "@table 42\n@columns CODE 3, NAME 12\n@list 421\n@title ENGINEERING\n@show NAME\n@return CODE\n"
-                            "E01 | CIVIL\nE02 | ELECTRICAL\n");
+    write(dir / "41.codes",
+          "@table 41\n@columns CODE 3, NAME 12\n@list 411\n@title PROGRAMS\n@show NAME\n@return CODE\n"
+          "@list 412\n@title PROGRAMS AGAIN\n@show CODE NAME\n@return CODE\n"
+          "*42 | ENGINEERING\nA01 | ART\nB02 | BIOLOGY\n");
+    write(dir / "42.codes",
+          "@table 42\n@columns CODE 3, NAME 12\n@list 421\n@title ENGINEERING\n@show NAME\n@return CODE\n"
+          "E01 | CIVIL\nE02 | ELECTRICAL\n");
     write(dir / "20.codes", "@table 20\n@columns CODE 2, NAME 6, EXTRA 4\nAA | ALPHA | 1\nBB | BETA | 2\n");
 }
 

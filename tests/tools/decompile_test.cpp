@@ -38,7 +38,8 @@ std::string listed(const Problems& problems) {
 }
 
 std::size_t rawFileCount(const SourceFiles& sources) {
-    return std::count_if(sources.begin(), sources.end(), [](const auto& file) { return file.first.rfind("raw/", 0) == 0; });
+    return std::count_if(sources.begin(), sources.end(),
+                         [](const auto& file) { return file.first.rfind("raw/", 0) == 0; });
 }
 
 // Decompiles in memory, compiles the sources again and compares every file.
@@ -49,8 +50,10 @@ SourceFiles expectRoundTrip(const OutputFiles& dataSet, Problems& notes) {
     EXPECT_TRUE(faults.empty()) << listed(faults);
     for (const auto& [name, bytes] : dataSet) {
         auto found = again.find(name);
-        if (found == again.end()) ADD_FAILURE() << name << " is not given back";
-        else EXPECT_TRUE(found->second == bytes) << name << " differs";
+        if (found == again.end())
+            ADD_FAILURE() << name << " is not given back";
+        else
+            EXPECT_TRUE(found->second == bytes) << name << " differs";
     }
     for (const auto& [name, bytes] : again) EXPECT_TRUE(dataSet.count(name)) << name << " was not in the data set";
     return sources;
@@ -138,7 +141,7 @@ TEST(Decompile, FieldNamesComeFromPromptsAndReferencesUseThem) {
     EXPECT_NE(page.find("\nLAST@1 "), std::string::npos) << page;
     EXPECT_NE(page.find("\nCOUNTRY_NAME@4 "), std::string::npos) << page;  // prompt "COUNTRY NAME"
     EXPECT_NE(page.find(" COUNTRY/15 "), std::string::npos) << page;       // the source field by name
-    EXPECT_NE(page.find(" LAST 1 "), std::string::npos) << page;            // the jump of the tick box
+    EXPECT_NE(page.find(" LAST 1 "), std::string::npos) << page;           // the jump of the tick box
     EXPECT_NE(sources["02-more.page"].find("skip    if-empty TICK"), std::string::npos) << sources["02-more.page"];
     EXPECT_NE(sources["info.txt"].find("name-fields LAST FIRST"), std::string::npos) << sources["info.txt"];
     EXPECT_NE(sources["01-all.print"].find("NAME: @&LAST  @&FIRST "), std::string::npos) << sources["01-all.print"];
@@ -147,7 +150,6 @@ TEST(Decompile, FieldNamesComeFromPromptsAndReferencesUseThem) {
 // A compiled data set with one fault put in, and the file the decompiler must name for it.
 struct Damage {
     const char* what;
-    std::string file;
     std::function<void(OutputFiles&)> apply;
     std::string noted;  // a note must name this file
 };
@@ -162,57 +164,66 @@ void replaceRecord(std::string& bytes, std::size_t length, std::size_t record, c
 
 std::vector<Damage> damages() {
     return {
-        {"odd padding after the last record", "ENTRY.TST", [](OutputFiles& f) { at(f, "ENTRY.TST") += "  "; }, "ENTRY.TST"},
-        {"a record past the announced count", "CODE15.TST",
-         [](OutputFiles& f) { at(f, "CODE15.TST") += "ZZZIMBABWE      "; }, "CODE15.TST"},
-        {"a line end that differs", "STATS.TST", [](OutputFiles& f) { at(f, "STATS.TST") = "2\n6\r\n1,5,1,5\r\n6,6,6,6\r\n"; },
+        {"odd padding after the last record", [](OutputFiles& f) { at(f, "ENTRY.TST") += "  "; }, "ENTRY.TST"},
+        {"a record past the announced count", [](OutputFiles& f) { at(f, "CODE15.TST") += "ZZZIMBABWE      "; },
+         "CODE15.TST"},
+        {"a line end that differs", [](OutputFiles& f) { at(f, "STATS.TST") = "2\n6\r\n1,5,1,5\r\n6,6,6,6\r\n"; },
          "STATS.TST"},
-        {"a message the engine never loads", "MESSAGES.TST",
+        {"a message the engine never loads",
          [](OutputFiles& f) { replaceRecord(at(f, "MESSAGES.TST"), 80, 41, "NEVER SHOWN"); }, "MESSAGES.TST"},
-        {"an unsorted table", "CODE15.TST",
-         [](OutputFiles& f) { at(f, "CODE15.TST") = "3               USUNITED STATES MXMEXICO        CACANADA        "; },
+        {"an unsorted table",
+         [](OutputFiles& f) {
+             at(f, "CODE15.TST") = "3               USUNITED STATES MXMEXICO        CACANADA        ";
+         },
          "CODE15.TST"},
-        {"a file the compiler does not know", "README.TXT", [](OutputFiles& f) { f["README.TXT"] = "notes\n"; }, "README.TXT"},
-        {"a file in lower case", "entry.tst",
-         [](OutputFiles& f) { f["entry.tst"] = at(f, "ENTRY.TST"); f.erase("ENTRY.TST"); }, "entry.tst"},
-        {"a missing file the compiler always writes", "MAPUNIV.TST", [](OutputFiles& f) { f.erase("MAPUNIV.TST"); },
-         "MAPUNIV.TST"},
-        {"no INFO", "INFO", [](OutputFiles& f) { f.erase("INFO"); }, "INFO"},
-        {"an empty ENTRY", "ENTRY.TST", [](OutputFiles& f) { at(f, "ENTRY.TST").clear(); }, "ENTRY.TST"},
-        {"a page table of garbage", "STATS.TST", [](OutputFiles& f) { at(f, "STATS.TST") = "x,y\r\n\"\r\n"; }, "STATS.TST"},
-        {"a page count beyond 30", "STATS.TST", [](OutputFiles& f) { at(f, "STATS.TST") = "99\r\n6\r\n1,5,1,5\r\n"; },
-         "STATS.TST"},
-        {"a screen file cut short", "SCREEN.TST", [](OutputFiles& f) { at(f, "SCREEN.TST").resize(100); }, "SCREEN.TST"},
-        {"a colour code out of range", "SCREEN.TST", [](OutputFiles& f) { at(f, "SCREEN.TST")[87 + 79] = '9'; },
+        {"a file the compiler does not know", [](OutputFiles& f) { f["README.TXT"] = "notes\n"; }, "README.TXT"},
+        {"a file in lower case",
+         [](OutputFiles& f) {
+             f["entry.tst"] = at(f, "ENTRY.TST");
+             f.erase("ENTRY.TST");
+         },
+         "entry.tst"},
+        {"a missing file the compiler always writes", [](OutputFiles& f) { f.erase("MAPUNIV.TST"); }, "MAPUNIV.TST"},
+        {"no INFO", [](OutputFiles& f) { f.erase("INFO"); }, "INFO"},
+        {"an empty ENTRY", [](OutputFiles& f) { at(f, "ENTRY.TST").clear(); }, "ENTRY.TST"},
+        {"a page table of garbage", [](OutputFiles& f) { at(f, "STATS.TST") = "x,y\r\n\"\r\n"; }, "STATS.TST"},
+        {"a page count beyond 30", [](OutputFiles& f) { at(f, "STATS.TST") = "99\r\n6\r\n1,5,1,5\r\n"; }, "STATS.TST"},
+        {"a screen file cut short", [](OutputFiles& f) { at(f, "SCREEN.TST").resize(100); }, "SCREEN.TST"},
+        {"a colour code out of range", [](OutputFiles& f) { at(f, "SCREEN.TST")[87 + 79] = '9'; }, "SCREEN.TST"},
+        {"text drawn over a field", [](OutputFiles& f) { at(f, "SCREEN.TST").replace(2 * 87 + 80, 4, "0507"); },
          "SCREEN.TST"},
-        {"text drawn over a field", "SCREEN.TST",
-         [](OutputFiles& f) { at(f, "SCREEN.TST").replace(2 * 87 + 80, 4, "0507"); }, "SCREEN.TST"},
-        {"screen text that looks like a field", "SCREEN.TST", [](OutputFiles& f) { at(f, "SCREEN.TST").replace(87, 3, "[_]"); },
+        {"screen text that looks like a field", [](OutputFiles& f) { at(f, "SCREEN.TST").replace(87, 3, "[_]"); },
          "SCREEN.TST"},
-        {"a field off the screen", "ENTRY.TST", [](OutputFiles& f) { at(f, "ENTRY.TST").replace(32, 4, "3078"); },
+        {"a field off the screen", [](OutputFiles& f) { at(f, "ENTRY.TST").replace(32, 4, "3078"); }, "ENTRY.TST"},
+        {"a tab in a message", [](OutputFiles& f) { at(f, "MESSAGES.TST")[52 * 80 + 2] = '\t'; }, "MESSAGES.TST"},
+        {"prompt 0 and help 0",
+         [](OutputFiles& f) {
+             at(f, "ENTRY.TST").replace(32 + 6, 3, "000");
+             at(f, "ENTRY.TST").replace(32 + 29, 3, "000");
+         },
          "ENTRY.TST"},
-        {"a tab in a message", "MESSAGES.TST", [](OutputFiles& f) { at(f, "MESSAGES.TST")[52 * 80 + 2] = '\t'; },
-         "MESSAGES.TST"},
-        {"prompt 0 and help 0", "ENTRY.TST",
-         [](OutputFiles& f) { at(f, "ENTRY.TST").replace(32 + 6, 3, "000"); at(f, "ENTRY.TST").replace(32 + 29, 3, "000"); },
+        {"a jump past the last field", [](OutputFiles& f) { at(f, "ENTRY.TST").replace(5 * 32 + 17, 4, "0999"); },
          "ENTRY.TST"},
-        {"a jump past the last field", "ENTRY.TST", [](OutputFiles& f) { at(f, "ENTRY.TST").replace(5 * 32 + 17, 4, "0999"); },
+        {"a pick list the tables lack", [](OutputFiles& f) { at(f, "ENTRY.TST").replace(3 * 32 + 24, 3, "777"); },
          "ENTRY.TST"},
-        {"a pick list the tables lack", "ENTRY.TST", [](OutputFiles& f) { at(f, "ENTRY.TST").replace(3 * 32 + 24, 3, "777"); },
-         "ENTRY.TST"},
-        {"a skip item naming no field", "SKIP.TST", [](OutputFiles& f) { at(f, "SKIP.TST") = "000000\r\n129999\r\n"; },
-         "SKIP.TST"},
-        {"a marker the compiler refuses", "PRINT1.TST",
-         [](OutputFiles& f) { at(f, "PRINT1.TST") = "NAME: @&0001x\r\nEND FILE\r\n"; }, "PRINT1.TST"},
-        {"a code given twice", "CODE15.TST",
-         [](OutputFiles& f) { at(f, "CODE15.TST") = "3               CACANADA        CACANADA        USUNITED STATES "; },
+        {"a skip item naming no field", [](OutputFiles& f) { at(f, "SKIP.TST") = "000000\r\n129999\r\n"; }, "SKIP.TST"},
+        {"a marker the compiler refuses", [](OutputFiles& f) { at(f, "PRINT1.TST") = "NAME: @&0001x\r\nEND FILE\r\n"; },
+         "PRINT1.TST"},
+        {"a code given twice",
+         [](OutputFiles& f) {
+             at(f, "CODE15.TST") = "3               CACANADA        CACANADA        USUNITED STATES ";
+         },
          "CODE15.TST"},
-        {"help records that overlap", "HELPSTAT.TST", [](OutputFiles& f) { at(f, "HELPSTAT.TST") = "0001000900010002"; },
+        {"help records that overlap", [](OutputFiles& f) { at(f, "HELPSTAT.TST") = "0001000900010002"; },
          "HELPSTAT.TST"},
-        {"an intro page of 30 lines", "INTRO.TST", [](OutputFiles& f) { at(f, "INTRO.TST") = "1\r\n30\r\nA\r\n"; }, "INTRO.TST"},
-        {"an index file without its table", "CODE990I.TST", [](OutputFiles& f) { f["CODE990I.TST"] = "\"X\"\r\n1\r\n"; },
+        {"an intro page of 30 lines", [](OutputFiles& f) { at(f, "INTRO.TST") = "1\r\n30\r\nA\r\n"; }, "INTRO.TST"},
+        {"an index file without its table", [](OutputFiles& f) { f["CODE990I.TST"] = "\"X\"\r\n1\r\n"; },
          "CODE990I.TST"},
-        {"every file empty", "ENTRY.TST", [](OutputFiles& f) { for (auto& [name, bytes] : f) bytes.clear(); }, "ENTRY.TST"},
+        {"every file empty",
+         [](OutputFiles& f) {
+             for (auto& [name, bytes] : f) bytes.clear();
+         },
+         "ENTRY.TST"},
     };
 }
 
@@ -223,7 +234,8 @@ TEST_P(DamagedDataSet, ComesBackByteForByteWithANote) {
     GetParam().apply(dataSet);
     Problems notes;
     SourceFiles sources = expectRoundTrip(dataSet, notes);
-    bool named = std::any_of(notes.begin(), notes.end(), [&](const Problem& note) { return note.file == GetParam().noted; });
+    bool named =
+        std::any_of(notes.begin(), notes.end(), [&](const Problem& note) { return note.file == GetParam().noted; });
     EXPECT_TRUE(named) << GetParam().what << ":\n" << listed(notes);
     EXPECT_TRUE(sources.count("info.txt") && sources.count("messages.txt"));
 }

@@ -17,6 +17,7 @@ constexpr int repairRounds = 6;
 
 SourceTexts readableSources(DecompileContext& context) {
     SourceTexts sources;
+    readExtension(context);
     readPageTable(context);
     readFieldDefinitions(context);
     nameFields(context);
@@ -74,9 +75,12 @@ bool repair(SourceTexts& sources, const Problem& fault, const DecompileContext& 
         auto lines = splitSourceLines(found->second);
         std::size_t k = static_cast<std::size_t>(fault.line) - 1;
         if (fault.line < 1 || k >= lines.size()) return false;
-        if (isFieldLine(lines, k)) lines[k] = plainFieldLine(lines[k], context.safePrompt, context.safeTopic);
-        else if (lines[k].rfind("skip", 0) == 0) lines[k] = "# " + lines[k];
-        else return false;
+        if (isFieldLine(lines, k))
+            lines[k] = plainFieldLine(lines[k], context.safePrompt, context.safeTopic);
+        else if (lines[k].rfind("skip", 0) == 0)
+            lines[k] = "# " + lines[k];
+        else
+            return false;
         notes.push_back(noteOn(file, fault.line, "shown without its references: " + fault.message));
         found->second = joinLines(lines);
         return true;
@@ -122,9 +126,9 @@ SourceFiles decompileFiles(const OutputFiles& dataSet, Problems& notes) {
     for (const auto& [name, bytes] : dataSet) {
         auto found = compiled.find(name);
         if (found != compiled.end() && found->second == bytes) continue;
-        std::string why = found == compiled.end() ? "no readable source gives this file"
-                                                  : "differs from its readable source at " +
-                                                        whereTheyDiffer(bytes, found->second);
+        std::string why = found == compiled.end()
+                              ? "no readable source gives this file"
+                              : "differs from its readable source at " + whereTheyDiffer(bytes, found->second);
         notes.push_back(noteOn(name, 0, why + "; kept as " + rawFolderPrefix + name));
         result[rawFolderPrefix + name] = bytes;
     }
@@ -134,7 +138,8 @@ SourceFiles decompileFiles(const OutputFiles& dataSet, Problems& notes) {
             notes.push_back(noteOn(name, 0, "the data set has no such file; listed in " + absentListName));
             absent += name + "\n";
         }
-    if (!absent.empty()) result[absentListName] = "# data files the sources give but the data set does not have\n" + absent;
+    if (!absent.empty())
+        result[absentListName] = "# data files the sources give but the data set does not have\n" + absent;
     return result;
 }
 
@@ -146,15 +151,18 @@ DecompileReport decompileDataSet(const fs::path& dataSet, const fs::path& source
         return report;
     }
     if (fs::exists(sourceDir, error) && !fs::is_empty(sourceDir, error)) {
-        report.faults.push_back({sourceDir.string(), 0, 0, "is not empty; decompile writes into a new or empty folder"});
+        report.faults.push_back(
+            {sourceDir.string(), 0, 0, "is not empty; decompile writes into a new or empty folder"});
         return report;
     }
     OutputFiles files;
     for (const auto& entry : fs::directory_iterator(dataSet, error)) {
         std::string name = entry.path().filename().string();
         auto bytes = entry.is_regular_file() ? readFileBytes(entry.path()) : std::nullopt;
-        if (bytes) files[name] = *bytes;
-        else report.notes.push_back(noteOn(name, 0, "not a readable data file; left out"));
+        if (bytes)
+            files[name] = *bytes;
+        else
+            report.notes.push_back(noteOn(name, 0, "not a readable data file; left out"));
     }
     SourceFiles sources = decompileFiles(files, report.notes);
     for (const auto& [name, bytes] : sources) {

@@ -41,7 +41,7 @@ void check1Source(DecompileContext& context, SourceTexts& sources) {
             if (!isDigits(digits)) context.note(name, r, "field '" + digits + "' is not two digits");
             int number = numberIn(digits);
             return number >= 1 && number <= std::min(99, context.fieldCount) ? context.fieldReference(number)
-                                                                               : std::to_string(std::max(number, 0));
+                                                                             : std::to_string(std::max(number, 0));
         };
         std::string c = record.substr(9, 1);
         if (!isDigits(c)) {
@@ -76,8 +76,8 @@ void check3Source(DecompileContext& context, SourceTexts& sources) {
     std::string text = "# three-digit code, flag\n";
     for (std::size_t k = 0; k < 24; ++k) {
         char flag = flagsAt + k < bytes.size() ? bytes[flagsAt + k] : '1';
-        text += std::string(threeDigitCodes.substr(3 * k, 3)) + " " +
-                oneWord(context, std::string(1, flag), name, 17) + "\n";
+        text += std::string(threeDigitCodes.substr(3 * k, 3)) + " " + oneWord(context, std::string(1, flag), name, 17) +
+                "\n";
     }
     sources["check3.txt"] = text;
 }

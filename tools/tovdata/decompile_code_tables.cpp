@@ -38,8 +38,7 @@ std::vector<int> countedNumbers(const std::vector<std::string>& items, std::size
     int count = at < items.size() ? numberIn(items[at]) : 0;
     ++at;
     std::vector<int> numbers;
-    for (int k = 0; k < count && at < items.size() && k < 100; ++k, ++at)
-        numbers.push_back(numberIn(items[at]));
+    for (int k = 0; k < count && at < items.size() && k < 100; ++k, ++at) numbers.push_back(numberIn(items[at]));
     return numbers;
 }
 
@@ -53,7 +52,8 @@ std::vector<int> tableWidths(DecompileContext& context, const TableWork& table, 
     for (int f = 1; f <= context.fieldCount; ++f) {
         const std::string& entry = context.entry(f);
         int source = context.entryNumber(f, 25, 3);
-        if (entry.substr(22, 2) == "06" && entry.substr(27, 2) == table.number && source >= 1 && source <= context.fieldCount)
+        if (entry.substr(22, 2) == "06" && entry.substr(27, 2) == table.number && source >= 1 &&
+            source <= context.fieldCount)
             return {context.entryNumber(source, 5, 2), context.entryNumber(f, 5, 2)};
     }
     long count = numberIn(bytes.substr(0, std::min<std::size_t>(bytes.size(), 12)));
@@ -127,9 +127,10 @@ std::string tableSource(DecompileContext& context, const TableWork& table, const
     int announced = numberIn(bytes.substr(0, length));
     int records = static_cast<int>(bytes.size() / length) - 1;
     if (announced != records || bytes.size() % length != 0)
-        context.note(table.name, 1, "record 1 announces " + std::to_string(announced) + " entries; the file holds " +
-                                        std::to_string(records) + " whole records and " +
-                                        std::to_string(bytes.size() % length) + " bytes more");
+        context.note(table.name, 1,
+                     "record 1 announces " + std::to_string(announced) + " entries; the file holds " +
+                         std::to_string(records) + " whole records and " + std::to_string(bytes.size() % length) +
+                         " bytes more");
     std::string previous;
     for (int r = 1; r <= std::max(records, 0); ++r) {
         std::string record = bytes.substr(static_cast<std::size_t>(r) * length, length);
@@ -162,8 +163,10 @@ void decompileCodeTables(DecompileContext& context, SourceTexts& sources) {
     }
     for (auto& list : lists) {
         auto table = tables.find(list.code.substr(0, 2));
-        if (table == tables.end()) context.note(list.name, 0, "a pick list on a code table the data set lacks");
-        else table->second.lists.push_back(list);
+        if (table == tables.end())
+            context.note(list.name, 0, "a pick list on a code table the data set lacks");
+        else
+            table->second.lists.push_back(list);
     }
     for (auto& [number, table] : tables) {
         std::string bytes = context.file(table.name).value_or("");
@@ -172,7 +175,8 @@ void decompileCodeTables(DecompileContext& context, SourceTexts& sources) {
             context.note(table.name, 0, "its columns cannot be told (no pick list, no description field)");
             continue;
         }
-        std::string words = table.lists.empty() || table.lists[0].items.empty() ? "" : fileNameWords(table.lists[0].items[0]);
+        std::string words =
+            table.lists.empty() || table.lists[0].items.empty() ? "" : fileNameWords(table.lists[0].items[0]);
         sources[number + (words.empty() ? "" : "-" + words) + ".codes"] = tableSource(context, table, bytes);
     }
 }

@@ -61,9 +61,7 @@ std::string oneLine(DecompileContext& context, const std::string& text, const st
     return line;
 }
 
-int numberIn(const std::string& text) {
-    return static_cast<int>(std::clamp(numericValue(text), -1e9, 1e9));
-}
+int numberIn(const std::string& text) { return static_cast<int>(std::clamp(numericValue(text), -1e9, 1e9)); }
 
 std::string rightTrimmed(const std::string& text) {
     auto last = text.find_last_not_of(' ');
@@ -74,8 +72,10 @@ std::string fileNameWords(const std::string& text) {
     std::string words;
     for (char c : text) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) words += c;
-        else if (!words.empty() && words.back() != '-') words += '-';
+        if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
+            words += c;
+        else if (!words.empty() && words.back() != '-')
+            words += '-';
         if (words.size() >= 30) break;
     }
     while (!words.empty() && words.back() == '-') words.pop_back();

@@ -66,6 +66,7 @@ std::string fileNameWords(const std::string& text);
 
 // The readable sources of each kind of data file.
 void decompileInfo(DecompileContext& context, SourceTexts& sources);
+void readExtension(DecompileContext& context);
 void readPageTable(DecompileContext& context);
 void readFieldDefinitions(DecompileContext& context);
 void nameFields(DecompileContext& context);

@@ -17,11 +17,10 @@ constexpr std::size_t longestMadeName = 24;
 
 const std::set<std::string>& wordsThatNameNothing() {
     static const std::set<std::string> words{
-        "A",     "AN",   "AND",  "ANY",   "ARE",  "AS",   "AT",     "BE",   "BLANK", "BOX",   "BY",
-        "DO",    "E",    "ENTER", "F2",   "FILLED", "FOR", "FROM",  "G",    "GIVE",  "HAVE",  "HERE",
-        "IF",    "IN",   "IS",   "IT",    "LEAVE", "LIST", "MARK",  "MAY",  "NOT",   "NOW",   "OF",
-        "ON",    "ONE",  "OR",   "PICK",  "PLEASE", "PRESS", "SHOULD", "THAT", "THE",  "THIS",  "TO",
-        "TYPE",  "WE",   "WHERE", "WISH", "WITH", "X",    "YOU",    "YOUR"};
+        "A",      "AN",   "AND",    "ANY",  "ARE",  "AS",   "AT",   "BE",    "BLANK", "BOX",  "BY",   "DO",     "E",
+        "ENTER",  "F2",   "FILLED", "FOR",  "FROM", "G",    "GIVE", "HAVE",  "HERE",  "IF",   "IN",   "IS",     "IT",
+        "LEAVE",  "LIST", "MARK",   "MAY",  "NOT",  "NOW",  "OF",   "ON",    "ONE",   "OR",   "PICK", "PLEASE", "PRESS",
+        "SHOULD", "THAT", "THE",    "THIS", "TO",   "TYPE", "WE",   "WHERE", "WISH",  "WITH", "X",    "YOU",    "YOUR"};
     return words;
 }
 
@@ -39,14 +38,20 @@ std::vector<std::string> namingWords(const std::string& prompt) {
     for (char raw : clause) {
         unsigned char c = static_cast<unsigned char>(raw);
         if (c == '(') depth++;
-        if (c == ')' && depth > 0) { depth--; continue; }
+        if (c == ')' && depth > 0) {
+            depth--;
+            continue;
+        }
         if (depth > 0 || c == '\'') continue;
-        if (c < 128 && std::isalnum(c)) word += static_cast<char>(std::toupper(c));
-        else endWord();
+        if (c < 128 && std::isalnum(c))
+            word += static_cast<char>(std::toupper(c));
+        else
+            endWord();
     }
     endWord();
-    if (words.empty()) std::copy_if(fillers.begin(), fillers.end(), std::back_inserter(words),
-                                    [](const std::string& w) { return w.size() > 1; });
+    if (words.empty())
+        std::copy_if(fillers.begin(), fillers.end(), std::back_inserter(words),
+                     [](const std::string& w) { return w.size() > 1; });
     while (!words.empty() && !std::isalpha(static_cast<unsigned char>(words.front()[0]))) words.erase(words.begin());
     return words;
 }
@@ -89,8 +94,9 @@ std::map<int, std::size_t> markerWidths(const DecompileContext& context) {
         }
     std::map<int, std::size_t> widths;
     for (const auto& [field, byWidth] : counts)
-        widths[field] = std::max_element(byWidth.begin(), byWidth.end(),
-                                         [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+        widths[field] = std::max_element(byWidth.begin(), byWidth.end(), [](const auto& a, const auto& b) {
+                            return a.second < b.second;
+                        })->first;
     return widths;
 }
 

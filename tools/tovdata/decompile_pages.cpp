@@ -39,24 +39,28 @@ struct PageGrid {
 struct PageWork {
     int number = 0;  // 1-based
     PageRange range;
-    std::vector<ScreenRun> runs;      // the SCREEN records that could be placed
-    std::vector<Bracket> brackets;    // one per field, in ENTRY order
+    std::vector<ScreenRun> runs;    // the SCREEN records that could be placed
+    std::vector<Bracket> brackets;  // one per field, in ENTRY order
     std::string screenName;
 };
 
 std::vector<ScreenRun> readRuns(DecompileContext& context, const PageWork& page) {
     std::string bytes = context.file(page.screenName).value_or("");
     std::vector<ScreenRun> runs;
-    for (int l = page.range.firstLine; l <= page.range.lastLine; ++l) {
+    if (page.range.lastLine - page.range.firstLine >= maxLinesPerPage)
+        context.note(context.named("STATS"), page.number + 2,
+                     "page " + std::to_string(page.number) + " has more than 90 screen lines; the first 90 are drawn");
+    int last = std::min(page.range.lastLine, page.range.firstLine + maxLinesPerPage - 1);
+    for (int l = page.range.firstLine; l <= last; ++l) {
         std::size_t at = static_cast<std::size_t>(std::max(l, 0)) * screenRecordLength;
         if (l < 1 || at + screenRecordLength > bytes.size()) {
-            context.note(page.screenName, l + 1, "page " + std::to_string(page.number) + " names a screen line the file lacks");
+            context.note(page.screenName, l + 1,
+                         "page " + std::to_string(page.number) + " names a screen line the file lacks");
             continue;
         }
         std::string record = bytes.substr(at, screenRecordLength);
         int length = std::clamp(numberIn(record.substr(84, 2)), 0, longestScreenText);
-        ScreenRun run{numberIn(record.substr(80, 2)),
-                      numberIn(record.substr(82, 2)), record[79],
+        ScreenRun run{numberIn(record.substr(80, 2)), numberIn(record.substr(82, 2)), record[79],
                       oneLine(context, record.substr(0, length), page.screenName, l + 1)};
         runs.push_back(run);
     }
@@ -69,8 +73,9 @@ PageGrid placeOnGrid(DecompileContext& context, PageWork& page) {
     for (int f = page.range.firstField; f <= page.range.lastField; ++f) {
         Bracket bracket{context.entryNumber(f, 1, 2), context.entryNumber(f, 3, 2), context.entryNumber(f, 5, 2)};
         if (!grid.isFree(bracket.row, bracket.column, bracket.length + 2)) {
-            context.note(context.named("ENTRY"), f + 1, "field " + std::to_string(f) +
-                                                           " cannot be drawn where its definition puts it; drawn elsewhere");
+            context.note(
+                context.named("ENTRY"), f + 1,
+                "field " + std::to_string(f) + " cannot be drawn where its definition puts it; drawn elsewhere");
             bracket.length = std::clamp(bracket.length, 1, screenWidth - 2);
             for (bracket.row = lastPageRow; bracket.row >= firstPageRow; --bracket.row) {
                 for (bracket.column = 1; bracket.column + bracket.length + 1 <= screenWidth; ++bracket.column)
@@ -173,17 +178,20 @@ std::string skipLine(DecompileContext& context, const std::string& item, int pag
     bool rule = item.size() == 6 && item[0] == '1' && (item[1] == '1' || item[1] == '2') && isDigits(item.substr(2));
     int field = rule ? std::stoi(item.substr(2)) : 0;
     if (!rule || field < 1 || field > context.fieldCount) {
-        context.note(context.named("SKIP"), page, "skip item '" + item + "' is not 000000, 11FFFF or 12FFFF of a field");
+        context.note(context.named("SKIP"), page,
+                     "skip item '" + item + "' is not 000000, 11FFFF or 12FFFF of a field");
         return "";
     }
-    return std::string("skip    ") + (item[1] == '1' ? "if-empty " : "if-filled ") + context.fieldReference(field) + "\n";
+    return std::string("skip    ") + (item[1] == '1' ? "if-empty " : "if-filled ") + context.fieldReference(field) +
+           "\n";
 }
 
 // One character of the parameters as the source writes it: a digit, or "." for a blank.
 char paramCharacter(DecompileContext& context, char c, int field) {
     if (c >= '0' && c <= '9') return c;
     if (c == ' ') return '.';
-    context.note(context.named("ENTRY"), field + 1, "parameter character '" + std::string(1, c) + "' is not a digit or blank");
+    context.note(context.named("ENTRY"), field + 1,
+                 "parameter character '" + std::string(1, c) + "' is not a digit or blank");
     return '0';
 }
 
@@ -204,7 +212,8 @@ std::string paramsText(DecompileContext& context, int field, const std::string& 
 std::string withinPageTarget(DecompileContext& context, const PageWork& page, int field, int from, int step) {
     std::size_t k = static_cast<std::size_t>(field - page.range.firstField);
     int target = context.entryNumber(field, from, 4), count = page.range.lastField - page.range.firstField + 1;
-    if (page.brackets.size() == static_cast<std::size_t>(count) && target == defaultUpDownTarget(page.brackets, k, step))
+    if (page.brackets.size() == static_cast<std::size_t>(count) &&
+        target == defaultUpDownTarget(page.brackets, k, step))
         return "-";
     if (target >= 1 && target <= count) return context.fieldReference(page.range.firstField + target - 1);
     if (target == 0) return "0";
@@ -243,7 +252,8 @@ std::vector<std::string> fieldColumns(DecompileContext& context, const PageWork&
     std::string example = field <= static_cast<int>(examples.size()) ? examples[field - 1] : "";
     if (!example.empty() && example[0] == ' ') {
         context.note(context.named("EXAMPLE"), field, "an example answer that starts with a blank");
-        example.erase(0, example.find_first_not_of(' ') == std::string::npos ? example.size() : example.find_first_not_of(' '));
+        example.erase(
+            0, example.find_first_not_of(' ') == std::string::npos ? example.size() : example.find_first_not_of(' '));
     }
     std::string asserted = field <= 999 ? "@" + std::to_string(field) : "";  // NAME@n takes three digits
     return {context.fieldReference(field) + asserted,
@@ -260,7 +270,8 @@ std::vector<std::string> fieldColumns(DecompileContext& context, const PageWork&
 
 // The field table with its columns lined up, as an author would keep it.
 std::string fieldTable(const std::vector<std::vector<std::string>>& rows) {
-    std::vector<std::vector<std::string>> all{{"# name@number", "prompt", "up", "down", "jump", "rule", "type", "params", "help", "example"}};
+    std::vector<std::vector<std::string>> all{
+        {"# name@number", "prompt", "up", "down", "jump", "rule", "type", "params", "help", "example"}};
     all.insert(all.end(), rows.begin(), rows.end());
     std::vector<std::size_t> widths(10, 0);
     for (const auto& row : all)

@@ -18,7 +18,7 @@ std::string markerReference(const DecompileContext& context, const std::string& 
     int field = static_cast<int>(number);
     const std::string& name = context.fieldNames[field - 1];
     return zeroPadded(field, static_cast<int>(std::max(name.size(), std::to_string(field).size()))) == digits ? name
-                                                                                                               : digits;
+                                                                                                              : digits;
 }
 
 // A marker may name a field, the check-pass tally after the last field, or a slot of the engine.
@@ -89,7 +89,8 @@ void mapSource(DecompileContext& context, SourceTexts& sources) {
         while (end < map.size() && map[j] != 0 && map[end] == map[j] + static_cast<int>(end - j)) ++end;
         if (map[j] != 0) {
             std::string slots = std::to_string(j + 1) + (end - j > 1 ? "-" + std::to_string(end) : "");
-            text += slots + std::string(slots.size() < 9 ? 9 - slots.size() : 1, ' ') + context.fieldReference(map[j]) + "\n";
+            text += slots + std::string(slots.size() < 9 ? 9 - slots.size() : 1, ' ') + context.fieldReference(map[j]) +
+                    "\n";
         }
         j = end;
     }
@@ -104,7 +105,8 @@ void answerSource(DecompileContext& context, SourceTexts& sources) {
         std::string answer = lines[f - 1];
         if (answer.empty()) continue;
         if (answer[0] == ' ') context.note(name, static_cast<int>(f), "an answer that starts with a blank");
-        text += context.fieldReference(static_cast<int>(f)) + " = " + oneLine(context, answer, name, static_cast<int>(f)) + "\n";
+        text += context.fieldReference(static_cast<int>(f)) + " = " +
+                oneLine(context, answer, name, static_cast<int>(f)) + "\n";
     }
     sources["answers.txt"] = text;
 }

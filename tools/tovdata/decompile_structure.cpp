@@ -14,7 +14,8 @@ constexpr int entryLength = 32;
 
 bool isExtension(const std::string& text) {
     if (text.empty() || text.size() > 3) return false;
-    return std::all_of(text.begin(), text.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
 }
 
 // The extension of INFO, or else the one the field definitions were given.
@@ -39,8 +40,9 @@ std::string numberItem(DecompileContext& context, const std::vector<std::string>
 
 }  // namespace
 
+void readExtension(DecompileContext& context) { context.ext = extensionOf(context); }
+
 void readPageTable(DecompileContext& context) {
-    context.ext = extensionOf(context);
     std::string name = context.named("STATS");
     auto items = context.listItems(name);
     int pageCount = std::clamp(itemNumber(items, 0), 0, maxPages);
@@ -51,8 +53,8 @@ void readPageTable(DecompileContext& context) {
             context.note(name, p + 3, "the page table ends before page " + std::to_string(p + 1));
             break;
         }
-        context.pages.push_back({itemNumber(items, at), itemNumber(items, at + 1), itemNumber(items, at + 2),
-                                 itemNumber(items, at + 3)});
+        context.pages.push_back(
+            {itemNumber(items, at), itemNumber(items, at + 1), itemNumber(items, at + 2), itemNumber(items, at + 3)});
     }
 }
 
@@ -61,11 +63,13 @@ void readFieldDefinitions(DecompileContext& context) {
     std::string bytes = context.file(name).value_or("");
     int records = static_cast<int>(bytes.size() / entryLength);
     int next = 1;
-    for (auto& page : context.pages) {
-        int first = std::max(page.firstField, 1), last = std::min({page.lastField, records - 1, first + maxFieldsPerPage - 1});
+    for (std::size_t p = 0; p < context.pages.size(); ++p) {
+        PageRange& page = context.pages[p];
+        int first = std::max(page.firstField, 1),
+            last = std::min({page.lastField, records - 1, first + maxFieldsPerPage - 1});
         if (first != next || last != page.lastField)
-            context.note(context.named("STATS"), 0, "the fields of a page do not follow the previous page's, or the "
-                                                    "definitions end before them");
+            context.note(context.named("STATS"), static_cast<int>(p) + 3,
+                         "the fields of a page do not follow the previous page's, or the definitions end before them");
         for (int f = first; f <= last; ++f) {
             std::string entry = bytes.substr(static_cast<std::size_t>(f) * entryLength, entryLength);
             context.entries.push_back(fitted(entry, entryLength));

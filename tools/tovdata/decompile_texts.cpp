@@ -18,8 +18,8 @@ std::string record(const std::string& bytes, int number, int length) {
 }
 
 // A text line that a reader would take for one of its own markers gets a blank in front.
-std::string notAMarker(DecompileContext& context, const std::string& line, const std::string& marker,
-                       bool wholeLine, const std::string& file, int record) {
+std::string notAMarker(DecompileContext& context, const std::string& line, const std::string& marker, bool wholeLine,
+                       const std::string& file, int record) {
     if (wholeLine ? line != marker : line.rfind(marker, 0) != 0) return line;
     context.note(file, record, "a text line that starts with " + marker + "; the source shows a blank before it");
     return " " + line;
@@ -34,8 +34,9 @@ void decompileMessages(DecompileContext& context, SourceTexts& sources) {
     int last = numberIn(record(bytes, 1, textRecordLength));
     if (bytes.size() % textRecordLength != 0) context.note(name, records + 1, "ends inside a record");
     if (last != records - 1 || !isLoadedMessageNumber(last))
-        context.note(name, 1, "record 1 says " + std::to_string(last) + " messages; the file holds " +
-                                  std::to_string(std::max(records - 1, 0)));
+        context.note(name, 1,
+                     "record 1 says " + std::to_string(last) + " messages; the file holds " +
+                         std::to_string(std::max(records - 1, 0)));
     std::string text = "# number, one blank, the text (at most 80 characters; leading blanks are kept)\n";
     int given = 0;
     for (int m = 1; m <= maxMessageNumber; ++m) {
@@ -74,7 +75,8 @@ void decompileHelp(DecompileContext& context, SourceTexts& sources) {
             continue;
         }
         std::string title = rightTrimmed(record(lines, first, textRecordLength));
-        text += "@topic " + std::to_string(t) + (title.empty() ? "" : " " + oneLine(context, title, textName, first)) + "\n";
+        text += "@topic " + std::to_string(t) + (title.empty() ? "" : " " + oneLine(context, title, textName, first)) +
+                "\n";
         for (int r = first + 1; r <= last; ++r) {
             std::string line = oneLine(context, rightTrimmed(record(lines, r, textRecordLength)), textName, r);
             text += notAMarker(context, line, "@topic", false, textName, r) + "\n";
