@@ -36,9 +36,10 @@ void openOn(EssayDesk& desk, const std::string& essay) {
 constexpr int kKeysPerBatch = 1000;
 
 // A letter typed and taken back at the start of the essay, where every later character and row
-// moves, each key handled and the window painted as the editor's event loop does.
-void keyInAnEssayOf(benchmark::State& state) {
-    EssayDesk desk;
+// moves, each key handled and the window painted as the editor's event loop does; with
+// spelling, the words shown are checked (each word asked of the dictionary once).
+void keyInAnEssay(benchmark::State& state, bool spelling) {
+    EssayDesk desk(spelling ? tov::console::SpellChecker::openEnglish() : nullptr);
     openOn(desk, essayOfSize(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
@@ -49,7 +50,10 @@ void keyInAnEssayOf(benchmark::State& state) {
     state.counters["per_key"] = benchmark::Counter(
         kKeysPerBatch, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+void keyInAnEssayOf(benchmark::State& state) { keyInAnEssay(state, false); }
 BENCHMARK(keyInAnEssayOf)->Arg(1'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+void keyWithSpellingInAnEssayOf(benchmark::State& state) { keyInAnEssay(state, true); }
+BENCHMARK(keyWithSpellingInAnEssayOf)->Arg(1'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
 
 // Ctrl+V of a clipboard of `bytes` characters into an empty essay.
 void pasteOf(benchmark::State& state) {

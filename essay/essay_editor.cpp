@@ -6,9 +6,11 @@
 
 namespace tov::essay {
 
-EssayEditor::EssayEditor(forms::Application& application, console::FileSystem& files)
-    : application_(application), files_(files), form_(application) {
+EssayEditor::EssayEditor(forms::Application& application, console::FileSystem& files,
+                         std::unique_ptr<console::SpellChecker> dictionary)
+    : application_(application), files_(files), form_(application), spelling_(std::move(dictionary)) {
     bindEvents();
+    bindSpelling();
 }
 
 void EssayEditor::bindEvents() {

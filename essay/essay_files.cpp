@@ -58,6 +58,7 @@ void EssayEditor::openEssay() {
         }
         form_.txtEdit.setText(std::move(text));
         textSaved();
+        essayOnDrive(drive);
         return;
     }
     // An essay that is there but cannot be read is never replaced without a word: the
@@ -82,6 +83,7 @@ void EssayEditor::saveEssay() {
                 continue;
             }
             textSaved();
+            essayOnDrive(drive);
             if (drive != state_.driveLetters.front()) state_.driveLetters.insert(0, 1, drive);
             return;
         }

@@ -35,6 +35,13 @@ forms::Window& withMenus(forms::Window& form) {
     menu.add("cmdPrint", "&Print\tF4", extendedKey(scan::F4));
     menu.add("mnuSep2", "-");
     menu.add("cmdExit", "E&xit\tF7", extendedKey(scan::F7));
+
+    forms::Menu& spelling = form.menuBar().add("mnuSpelling", "&Spelling");
+    spelling.add("cmdNoDictionary", "No dictionary installed").visible = false;
+    spelling.add("cmdNextWord", "&Next word\tF8", extendedKey(scan::F8));
+    spelling.add("cmdAddWord", "&Add word");
+    spelling.add("mnuSep3", "-");
+    spelling.add("cmdSpellingOnOff", kSpellingOffCaption);
     return form;
 }
 
@@ -60,7 +67,11 @@ EssayForm::EssayForm(forms::Application& application)
       cmdOpen(itemOf(Form1, "cmdOpen")),
       mnuFileSave(itemOf(Form1, "mnuFileSave")),
       cmdPrint(itemOf(Form1, "cmdPrint")),
-      cmdExit(itemOf(Form1, "cmdExit")) {
+      cmdExit(itemOf(Form1, "cmdExit")),
+      cmdNextWord(itemOf(Form1, "cmdNextWord")),
+      cmdAddWord(itemOf(Form1, "cmdAddWord")),
+      cmdSpellingOnOff(itemOf(Form1, "cmdSpellingOnOff")),
+      cmdNoDictionary(itemOf(Form1, "cmdNoDictionary")) {
     // As designed, the edit box waits under the instructions and the instructions box only
     // shows text; clearInst is the default button until the editor starts.
     txtEdit.setEnabled(false);

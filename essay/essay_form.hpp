@@ -10,6 +10,10 @@ class Application;
 
 namespace tov::essay {
 
+// The spelling item's caption says what choosing it does.
+inline constexpr const char* kSpellingOffCaption = "Spelling &off";
+inline constexpr const char* kSpellingOnCaption = "Spelling &on";
+
 // The editor's window as designed: Form1 with its controls, their places, colours, captions
 // and tab order, and its menus with their shortcut keys. No behaviour lives here.
 struct EssayForm {
@@ -31,6 +35,10 @@ struct EssayForm {
     forms::MenuItem& mnuFileSave;
     forms::MenuItem& cmdPrint;
     forms::MenuItem& cmdExit;
+    forms::MenuItem& cmdNextWord;
+    forms::MenuItem& cmdAddWord;
+    forms::MenuItem& cmdSpellingOnOff;
+    forms::MenuItem& cmdNoDictionary;
 
     void enableFunctionButtons(bool enabled);
 };

@@ -40,6 +40,12 @@ Answer Application::ask(std::string_view title, std::string_view question) {
     return showMessageBox(screen(), input_, title, question, MessageButtons::YesNoCancel);
 }
 
+ListChoice Application::choose(std::string_view title, std::string_view text, const std::vector<std::string>& entries,
+                               std::string_view hints, std::string_view letters) {
+    repaint();
+    return showListBox(screen(), input_, title, text, entries, hints, letters);
+}
+
 void Application::notify(std::string_view title, std::string_view notice) {
     repaint();
     showMessageBox(screen(), input_, title, notice, MessageButtons::Ok);

@@ -4,6 +4,7 @@
 
 #include "forms/clipboard.hpp"
 #include "forms/input.hpp"
+#include "forms/list_box.hpp"
 #include "forms/message_box.hpp"
 #include "forms/printer_object.hpp"
 
@@ -32,6 +33,8 @@ public:
 
     Answer ask(std::string_view title, std::string_view question);   // Yes, No or Cancel
     void notify(std::string_view title, std::string_view notice);    // waits for OK
+    ListChoice choose(std::string_view title, std::string_view text, const std::vector<std::string>& entries,
+                      std::string_view hints, std::string_view letters);
 
 private:
     void repaint();

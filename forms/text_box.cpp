@@ -3,11 +3,17 @@
 #include <algorithm>
 
 #include "forms/painter.hpp"
+#include "forms/spelling_words.hpp"
 #include "forms/text_layout.hpp"
 
 namespace tov::forms {
 
 namespace scan = console::scan;
+
+namespace {
+// Words the spelling does not know: light red on the box's background.
+console::Colour unknownWordLook(console::Colour look) { return {12, look.background}; }
+}  // namespace
 
 TextBox::TextBox(std::string name, Rect bounds, int tabIndex, console::Colour colour, Clipboard& clipboard,
                  Style style)
@@ -52,6 +58,17 @@ void TextBox::scrollToCursor() {
     topRow_ = std::min(topRow_, rows.count() - 1);
 }
 
+void TextBox::select(std::size_t from, std::size_t to) {
+    editor_.mark(from, to);
+    scrollToCursor();
+}
+
+void TextBox::replaceSelection(std::string_view with) {
+    const bool changed = editor_.replaceMarked(with);
+    scrollToCursor();
+    if (changed && onChange) onChange(editor_.lastChange());
+}
+
 void TextBox::click(Point inside) {
     const Rect area = textArea();
     if (style_.scrollBar && inside.column == area.right()) return clickScrollBar(inside.row - area.top);
@@ -86,15 +103,27 @@ void TextBox::paint(Painter& painter, Point origin, bool) const {
     const TextBuffer& text = editor_.buffer();
     for (int r = 0; r < area.height && topRow_ + static_cast<std::size_t>(r) < rows.count(); ++r) {
         const DisplayLine row = rows[topRow_ + static_cast<std::size_t>(r)];
-        for (std::size_t i = 0; i < row.length && static_cast<int>(i) < area.width; ++i) {
+        const std::string shown = text.substr(row.start, std::min<std::size_t>(row.length, area.width));
+        const std::vector<bool> unknown = unknownWordsOf(shown);
+        for (std::size_t i = 0; i < shown.size(); ++i) {
             const std::size_t at = row.start + i;
             const bool marked = at >= from && at < to;
-            const char shown = text[at];
-            painter.text({area.top + r, area.left + static_cast<int>(i)}, std::string_view(&shown, 1),
-                         marked ? inverted(look) : look);
+            const console::Colour plain = unknown[i] ? unknownWordLook(look) : look;
+            painter.text({area.top + r, area.left + static_cast<int>(i)}, std::string_view(&shown[i], 1),
+                         marked ? inverted(look) : plain);
         }
     }
     if (style_.scrollBar) paintScrollBar(painter, area.topLeft(), rows.count());
+}
+
+// Which characters of a shown row belong to words the spelling does not know.
+std::vector<bool> TextBox::unknownWordsOf(const std::string& row) const {
+    std::vector<bool> unknown(row.size(), false);
+    if (!isKnownWord || !enabled()) return unknown;
+    for (const WordPlace& word : spellingWords(row))
+        if (!isKnownWord(std::string_view(row).substr(word.start, word.length)))
+            std::fill_n(unknown.begin() + static_cast<std::ptrdiff_t>(word.start), word.length, true);
+    return unknown;
 }
 
 void TextBox::paintScrollBar(Painter& painter, Point areaOrigin, std::size_t rowCount) const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
+#include <vector>
 
 #include "forms/control.hpp"
 #include "forms/text_editor.hpp"
@@ -30,6 +32,14 @@ public:
     TextView view() const;
     std::size_t topRow() const { return topRow_; }
 
+    // Marks `from` to `to` (the cursor at `to`) and shows it.
+    void select(std::size_t from, std::size_t to);
+    // The marked text gives way to `with`, as one step of the history; raises the change event.
+    void replaceSelection(std::string_view with);
+
+    // With it, the words it does not know are shown in a colour of their own.
+    std::function<bool(std::string_view word)> isKnownWord;
+
     std::function<void(const TextChange& change)> onChange;
     std::function<void(const console::Key&)> onKeyDown;
     std::function<void()> onGotFocus;
@@ -45,6 +55,7 @@ private:
     void apply(const console::Key& key);
     void scrollToCursor();
     void paintScrollBar(Painter& painter, Point origin, std::size_t rowCount) const;
+    std::vector<bool> unknownWordsOf(const std::string& row) const;
     void clickScrollBar(int row);
 
     Clipboard& clipboard_;

@@ -64,6 +64,20 @@ void TextEditor::placeCursor(std::size_t offset) {
     anchor_.reset();
 }
 
+void TextEditor::mark(std::size_t from, std::size_t to) {
+    anchor_ = snapped(std::min(from, text_.size()));
+    cursor_ = snapped(std::min(to, text_.size()));
+    history_.breakJoin();
+}
+
+bool TextEditor::replaceMarked(std::string_view with) {
+    if (locked_) return false;
+    const TextMarks before = marks();
+    if (!replaceSelection(with)) return false;
+    history_.record(lastChange_, before, marks(), false);
+    return true;
+}
+
 std::pair<std::size_t, std::size_t> TextEditor::selection() const {
     if (!hasSelection()) return {cursor_, cursor_};
     return std::minmax(*anchor_, cursor_);

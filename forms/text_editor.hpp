@@ -37,6 +37,8 @@ public:
 
     std::size_t cursor() const { return cursor_; }
     void placeCursor(std::size_t offset);    // clears the mark
+    void mark(std::size_t from, std::size_t to);          // the cursor at `to`
+    bool replaceMarked(std::string_view with);            // one step of the history
     bool hasSelection() const { return anchor_ && *anchor_ != cursor_; }
     std::pair<std::size_t, std::size_t> selection() const;   // [from, to), empty when none
     bool overtype() const { return overtype_; }

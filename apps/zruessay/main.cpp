@@ -4,6 +4,7 @@
 
 #include "console/console.hpp"
 #include "console/options.hpp"
+#include "console/spell_checker.hpp"
 #include "console/terminal.hpp"
 #include "essay/essay_editor.hpp"
 #include "forms/application.hpp"
@@ -19,7 +20,7 @@ int runEditor(const tov::console::Options& options) {
     pc.enableMouse();
     tov::forms::ConsoleInput input(pc);
     tov::forms::Application application(pc, input);
-    tov::essay::EssayEditor editor(application, pc.files());
+    tov::essay::EssayEditor editor(application, pc.files(), tov::console::SpellChecker::openEnglish());
     try {
         editor.run();
     } catch (const tov::console::TerminalGone& gone) {

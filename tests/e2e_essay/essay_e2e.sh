@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs zruessay in a private tmux server of 80 x 25 and checks the screen and the files.
-#   essay_e2e.sh session|marking|undo|words PATH-TO-ZRUESSAY
+#   essay_e2e.sh session|marking|undo|words|spelling PATH-TO-ZRUESSAY
 set -euo pipefail
 
 scenario=$1
@@ -63,6 +63,34 @@ if [[ $scenario == undo ]]; then
     [[ "$(tmux_ capture-pane -p -t essay | grep -n -e 'First paragraph.' -e 'Second one.' -e 'Third' | cut -d: -f1 | tr '\n' ' ')" =~ ^([0-9]+)\ ([0-9]+)\ ([0-9]+)\ $ ]] &&
         (( BASH_REMATCH[2] == BASH_REMATCH[1] + 1 && BASH_REMATCH[3] == BASH_REMATCH[2] + 1 )) ||
         fail "the three paragraphs in their order"
+    echo "ok: $scenario"
+    exit 0
+fi
+
+if [[ $scenario == spelling ]]; then
+    # "Teh" shows in a colour of its own; F8 and Enter take the first suggestion; Ctrl+Z and
+    # Ctrl+Y go back and forth; A keeps a word in essay.dic beside essay.zru.
+    text "Teh quick fox"
+    eventually "typing" shows "Teh quick fox"
+    colour_before() { tmux_ capture-pane -p -e -t essay | grep -a "quick fox" | grep -ao $'\e\[[0-9;]*m'"$1" | tail -1; }
+    [[ -n "$(colour_before Teh)" && "$(colour_before Teh)" != "$(colour_before ' quick')" ]] ||
+        fail "Teh looks different from quick"
+    keys C-Home F8
+    eventually "the suggestions" shows "Not in the dictionary: Teh"
+    keys Enter
+    eventually "the first suggestion" shows "The quick fox"
+    keys C-z
+    eventually "undo" shows "Teh quick fox"
+    keys C-y
+    eventually "redo" shows "The quick fox"
+    keys C-End
+    text " Zrufield"
+    keys F10
+    eventually "saved" file_is "$work/a/essay.zru" 'The quick fox Zrufield\r\n'
+    keys C-Home F8
+    eventually "the next unknown word" shows "Not in the dictionary: Zrufield"
+    keys a
+    eventually "essay.dic" file_is "$work/a/essay.dic" 'Zrufield\r\n'
     echo "ok: $scenario"
     exit 0
 fi

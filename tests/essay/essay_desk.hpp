@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 // printer and a scripted event source.
 class EssayDesk {
 public:
-    EssayDesk() : root_(makeRoot()) {
+    explicit EssayDesk(std::unique_ptr<console::SpellChecker> dictionary = nullptr) : root_(makeRoot()) {
         fs::create_directories(root_ / "program");
         fs::create_directories(root_ / "a");
         fs::create_directories(root_ / "b");
@@ -30,7 +30,7 @@ public:
         pc_ = std::make_unique<console::Console>(
             backend_, console::DriveConfig{root_ / "program", {root_ / "a"}, {root_ / "b"}}, std::move(printer), 1);
         application_ = std::make_unique<forms::Application>(*pc_, script);
-        editor_ = std::make_unique<essay::EssayEditor>(*application_, pc_->files());
+        editor_ = std::make_unique<essay::EssayEditor>(*application_, pc_->files(), std::move(dictionary));
     }
     ~EssayDesk() {
         std::error_code ignored;
@@ -79,6 +79,7 @@ public:
     }
 
     std::string row(int row) const { return pc_->screen().rowText(row + 1); }   // 0-based
+    console::Colour colourAt(int row, int column) const { return pc_->screen().cell(row + 1, column + 1).colour; }
     bool shows(const std::string& text) const {
         for (int r = 0; r < console::kRows; ++r)
             if (row(r).find(text) != std::string::npos) return true;

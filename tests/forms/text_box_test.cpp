@@ -100,6 +100,27 @@ TEST_F(TextBoxTest, AClickPlacesTheCursorAndTheBarScrolls) {
     EXPECT_EQ(box.editor().cursor(), 13u);
 }
 
+TEST_F(TextBoxTest, WordsTheSpellingDoesNotKnowShowInAColourOfTheirOwn) {
+    box.isKnownWord = [](std::string_view word) { return word != "Teh"; };
+    box.setText("Teh fox");
+    screenRow(1);
+    EXPECT_EQ(screen.cell(2, 2).colour, (console::Colour{12, 0}));
+    EXPECT_EQ(screen.cell(2, 4).colour, (console::Colour{12, 0}));
+    EXPECT_EQ(screen.cell(2, 5).colour, (console::Colour{15, 0}));   // the blank
+    EXPECT_EQ(screen.cell(2, 6).colour, (console::Colour{15, 0}));
+}
+
+TEST_F(TextBoxTest, AReplacedSelectionIsOneStepBack) {
+    box.setText("Teh fox");
+    box.select(0, 3);
+    box.replaceSelection("The");
+    EXPECT_EQ(box.text(), "The fox");
+    EXPECT_EQ(last.removed, "Teh");
+    box.keyDown(characterKey(26));
+    EXPECT_EQ(box.text(), "Teh fox");
+    EXPECT_EQ(box.editor().selection(), (std::pair<std::size_t, std::size_t>{0, 3}));
+}
+
 TEST_F(TextBoxTest, MarkedTextShowsInverted) {
     box.setText("abc");
     box.keyDown(extendedKey(console::scan::ShiftRight));

@@ -1,0 +1,60 @@
+#include "console/spell_checker.hpp"
+
+#include <hunspell.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace tov::console {
+
+namespace {
+
+// The folders Debian's dictionaries are installed in.
+constexpr const char* kDictionaryFolders[] = {"/usr/share/hunspell/", "/usr/share/myspell/"};
+
+// The dictionary is UTF-8 and CP437's letters below 128 are ASCII: only those are asked about.
+bool isAscii(std::string_view word) {
+    return std::all_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) < 128; });
+}
+
+}  // namespace
+
+struct SpellChecker::Dictionary {
+    Hunhandle* handle = nullptr;
+    ~Dictionary() {
+        if (handle) Hunspell_destroy(handle);
+    }
+};
+
+SpellChecker::SpellChecker(std::unique_ptr<Dictionary> dictionary) : dictionary_(std::move(dictionary)) {}
+SpellChecker::~SpellChecker() = default;
+
+std::unique_ptr<SpellChecker> SpellChecker::openEnglish() {
+    for (const char* folder : kDictionaryFolders) {
+        const std::string affixes = std::string(folder) + "en_US.aff";
+        const std::string words = std::string(folder) + "en_US.dic";
+        if (access(affixes.c_str(), R_OK) != 0 || access(words.c_str(), R_OK) != 0) continue;
+        auto dictionary = std::make_unique<Dictionary>();
+        dictionary->handle = Hunspell_create(affixes.c_str(), words.c_str());
+        if (dictionary->handle) return std::unique_ptr<SpellChecker>(new SpellChecker(std::move(dictionary)));
+    }
+    return nullptr;
+}
+
+bool SpellChecker::knows(std::string_view word) const {
+    if (word.empty() || !isAscii(word)) return true;
+    return Hunspell_spell(dictionary_->handle, std::string(word).c_str()) != 0;
+}
+
+std::vector<std::string> SpellChecker::suggestions(std::string_view word, std::size_t most) const {
+    std::vector<std::string> found;
+    if (word.empty() || !isAscii(word)) return found;
+    char** list = nullptr;
+    const int count = Hunspell_suggest(dictionary_->handle, &list, std::string(word).c_str());
+    for (int i = 0; i < count && found.size() < most; ++i)
+        if (isAscii(list[i])) found.emplace_back(list[i]);
+    Hunspell_free_list(dictionary_->handle, &list, count);
+    return found;
+}
+
+}  // namespace tov::console
