@@ -108,30 +108,37 @@ std::string promptText(const DecompileContext& context, int field) {
     return messages->substr(at, 80);
 }
 
-std::string uniqueName(const std::string& wanted, std::size_t width, std::set<std::string>& taken) {
-    std::string name = wanted;
-    for (int k = 2; taken.count(name); ++k) {
+// A name no other field has: the prompt's words, else those words with "_2", "_3", ... (cut to
+// keep within the width); then filled to the width with "_" where it is shorter.
+std::string uniqueName(const std::string& stem, std::size_t width, std::set<std::string>& stems,
+                       std::set<std::string>& names) {
+    auto filled = [&](const std::string& candidate) {
+        return candidate.size() <= width ? fittedName(candidate, width) : candidate;
+    };
+    std::string candidate = stem;
+    for (int k = 2; stems.count(candidate) || names.count(filled(candidate)); ++k) {
         std::string suffix = "_" + std::to_string(k);
         std::size_t room = width > suffix.size() ? width - suffix.size() : longestMadeName;
-        name = wanted.substr(0, std::min(wanted.size(), room));
-        while (name.size() > 1 && name.back() == '_') name.pop_back();
-        name += suffix;
+        candidate = stem.substr(0, std::min(stem.size(), room));
+        while (candidate.size() > 1 && candidate.back() == '_') candidate.pop_back();
+        candidate += suffix;
     }
-    taken.insert(name);
-    return name;
+    stems.insert(candidate);
+    names.insert(filled(candidate));
+    return filled(candidate);
 }
 
 }  // namespace
 
 void nameFields(DecompileContext& context) {
     auto widths = markerWidths(context);
-    std::set<std::string> taken;
+    std::set<std::string> stems, names;
     for (int field = 1; field <= context.fieldCount; ++field) {
         auto found = widths.find(field);
         std::size_t width = found == widths.end() ? 0 : found->second;
-        std::string name = joinedWithin(namingWords(promptText(context, field)), width ? width : longestMadeName);
-        name = name.empty() ? "FIELD_" + std::to_string(field) : fittedName(name, width);
-        context.fieldNames.push_back(uniqueName(name, width, taken));
+        std::string stem = joinedWithin(namingWords(promptText(context, field)), width ? width : longestMadeName);
+        if (stem.empty()) stem = "FIELD_" + std::to_string(field);
+        context.fieldNames.push_back(uniqueName(stem, width, stems, names));
     }
 }
 
