@@ -24,7 +24,7 @@ bool namesGiven(const Engine& e) { return e.answers.filled(e.nameFieldB) && e.an
 // The name fields are not answered yet: the message, one key, then page 1, field 1.
 Step backToFirstField(Engine& e, int messageNumber) {
     clearTypingAndShowMessage(e, messageNumber);
-    readAnswerKey(e);
+    readQuestionKey(e);
     e.currentPage = 1;
     e.currentField = 1;
     return Step::EnterPage;

@@ -36,6 +36,13 @@ void showCursor(Engine& e) {
     setColour(e, normalColour);
 }
 
+void placeCursorAtEditPosition(Engine& e) {
+    const int length = editLength(e);
+    // A key typed on the last character goes after it (see typeCharacter).
+    const int next = length == 0 ? 1 : e.cursorPos >= length ? length + 1 : std::max(e.cursorPos, 1);
+    locate(e, e.fieldRow, e.fieldCol + next);
+}
+
 void hideCursor(Engine& e) {
     setColour(e, normalColour);
     locate(e, 1, e.cursorPos);

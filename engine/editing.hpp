@@ -9,6 +9,8 @@ namespace tov {
 Step typeCharacter(Engine& e, const console::Key& key);
 void showCursor(Engine& e);
 void hideCursor(Engine& e);
+// The terminal's cursor on the cell of the field where the next typed character goes.
+void placeCursorAtEditPosition(Engine& e);
 Step deleteAtCursor(Engine& e);
 // The cursor keys while the edit line holds text (with nothing typed they move between fields).
 Step cursorLeft(Engine& e);

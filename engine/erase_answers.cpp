@@ -13,7 +13,7 @@ constexpr int kErasePageQuestion = 148;
 
 bool confirmed(Engine& e, int question) {
     clearTypingAndShowMessage(e, question);
-    return readAnswerKey(e) == "Y";
+    return readQuestionKey(e) == "Y";
 }
 
 void eraseFields(Engine& e, int first, int last) {

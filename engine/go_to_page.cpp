@@ -25,7 +25,8 @@ Step goToPage(Engine& e) {
         e.editLine.clear();
         showMessage(e, kPageNumberQuestion);
         for (;;) {
-            const console::Key key = readAnswerKey(e);
+            // The cursor after the question, then after the digits typed on row 1.
+            const console::Key key = e.editLine.empty() ? readQuestionKey(e) : readAnswerKey(e);
             if (key[0] == console::ascii::Escape) {
                 e.editLine += kFourBlanks;
                 clearTypingAndShowMessage(e, kPageNumberQuestion);

@@ -19,6 +19,8 @@ void noteKey(Engine& e);
 
 // Reads one key for a yes/no question (folded with upperCaseKey); the idle rule does not apply.
 console::Key readAnswerKey(Engine& e);
+// The same for the answer to the question on the message line, with the cursor after it.
+console::Key readQuestionKey(Engine& e);
 // "N" or Escape declines a question (the key read by readAnswerKey).
 inline bool declines(const console::Key& answer) {
     return answer == "N" || answer == console::Key(1, console::ascii::Escape);

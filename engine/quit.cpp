@@ -15,7 +15,7 @@ Step quitCommand(Engine& e) {
     if (e.untouched) return Step::EndProgram;
     for (;;) {
         clearTypingAndShowMessage(e, kSaveBeforeQuitting);
-        const console::Key answer = readAnswerKey(e);
+        const console::Key answer = readQuestionKey(e);
         if (answer == "Y") {
             e.editLine = "END";   // the save ends the program once it has written the files
             return Step::SaveQuestion;

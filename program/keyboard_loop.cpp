@@ -3,6 +3,7 @@
 #include "program/keyboard_loop.hpp"
 
 #include "console/keys.hpp"
+#include "engine/editing.hpp"
 #include "engine/keyboard.hpp"
 
 namespace tov {
@@ -20,6 +21,7 @@ bool isIgnoredExtendedKey(const console::Key& key) {
 }  // namespace
 
 Step keyboardLoop(Engine& e) {
+    placeCursorAtEditPosition(e);   // where a screen reader follows the typing
     for (;;) {
         const std::optional<console::Key> polled = pollKeyBeforeIdle(e);
         if (!polled) return Step::IdleScreen;

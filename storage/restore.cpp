@@ -33,7 +33,7 @@ Step restoreQuestion(Engine& e) {
 }
 
 Step awaitRestoreAnswer(Engine& e) {
-    if (!declines(readAnswerKey(e))) return Step::LoadSavedApplication;
+    if (!declines(readQuestionKey(e))) return Step::LoadSavedApplication;
     e.storage.diskRetryCount = 0;
     // Declined while the start-up restore is still due (the drive-switch notice asks this
     // question): the applicant chose not to load, so the next activation must not try again.

@@ -54,7 +54,7 @@ Step saveQuestion(Engine& e) {
 }
 
 Step awaitSaveAnswer(Engine& e) {
-    e.storage.saveAnswer = readAnswerKey(e);
+    e.storage.saveAnswer = readQuestionKey(e);
     if (declines(e.storage.saveAnswer) && e.storage.pendingAction == kSaveGate)
         return passOverSaveGate(e);
     return Step::WriteStep;

@@ -101,7 +101,7 @@ Step afterLastPage(Engine& e) {
     if (e.check.checkErrorCount > 0) {
         e.console.beep();
         clearTypingAndShowMessage(e, kQuestionAfterFailures);
-        const console::Key key = readAnswerKey(e);
+        const console::Key key = readQuestionKey(e);
         if (declines(key)) return finishPass(e);
     }
     e.check.checkErrorCount = 0;

@@ -1,5 +1,6 @@
 #include "viewers/help_viewer.hpp"
 
+#include "engine/display.hpp"
 #include "engine/field_definition.hpp"
 #include "engine/keyboard.hpp"
 #include "engine/page_model.hpp"
@@ -18,6 +19,7 @@ enum class WaitEnd { Key, Idle };
 // Polls until a key ends the wait, or until the idle time is up.
 WaitEnd waitForHelpKeys(Engine& e, HelpVisit& visit) {
     for (;;) {
+        locate(e, 1, static_cast<int>(e.editLine.size()) + 1);   // the cursor where typing goes on
         const std::optional<console::Key> polled = pollKeyBeforeIdle(e);
         if (!polled) return WaitEnd::Idle;
         const console::Key& key = *polled;

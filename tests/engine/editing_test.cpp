@@ -58,6 +58,48 @@ TEST_P(Typing, StoresOnEnter) {
 INSTANTIATE_TEST_SUITE_P(EngineEditing, Typing, ::testing::ValuesIn(kTypingCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Where the terminal's cursor waits, so that a screen reader follows the work: on the cell of
+// the field where the next typed character goes, or after the question on the message line.
+struct CursorCase {
+    const char* name;
+    std::vector<console::Key> keys;   // after "ABCD" typed into the code field
+    int row;                          // 0: the code field's row
+    int column;                       // the code field: after its opening bracket; else the screen column
+};
+
+const CursorCase kCursorCases[] = {
+    {"AfterTyping", {}, 0, 5},
+    {"AfterBackspace", {Backspace}, 0, 4},
+    {"AfterBackspaceInside", {Left, Left, Backspace}, 0, 2},
+    {"AfterHome", {Home}, 0, 1},
+    {"AfterDel", {Home, Del}, 0, 1},
+    {"AfterEndInTheStoredAnswer", {Enter, Backspace, F2, Home, End}, 0, 5},
+    {"AfterTheQuestion", {F7}, 2, -1},
+};
+
+class TerminalCursor : public ::testing::TestWithParam<CursorCase> {};
+
+TEST_P(TerminalCursor, WaitsWhereTheWorkGoesOn) {
+    EngineHarness h(basicFixture());
+    h.press(Tab, field::code - 1);
+    h.type("ABCD");
+    for (const console::Key& key : GetParam().keys) h.press(key);
+    ASSERT_EQ(h.run(), EngineHarness::Ending::ScriptEnded) << h.screenDump();
+    const console::Screen& screen = h.console().screen();
+    if (GetParam().row == 0) {
+        const FieldDefinition code = parseFieldDefinition(fieldDef(h.engine(), field::code));
+        EXPECT_EQ(screen.cursorRow(), code.row);
+        EXPECT_EQ(screen.cursorColumn(), code.column + GetParam().column) << h.row(code.row);
+    } else {
+        const std::string question = h.row(GetParam().row);
+        EXPECT_EQ(screen.cursorRow(), GetParam().row);
+        EXPECT_EQ(screen.cursorColumn(), static_cast<int>(question.find_last_not_of(' ')) + 3) << question;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EngineEditing, TerminalCursor, ::testing::ValuesIn(kCursorCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(EngineScenario, TypingEchoesOnRowOneAndInTheBrackets) {
     h.type("PEREZ");
     run();

@@ -46,6 +46,25 @@ TEST_F(PageDirectoryTest, ListsThePagesWithTheirNumbersAligned) {
     EXPECT_NE(h.colourAt(19, 14), h.paletteColour(editLineColour));
 }
 
+// The terminal's cursor stands on the highlighted line, where a screen reader reads it.
+TEST_F(PageDirectoryTest, TheCursorFollowsTheHighlight) {
+    runAt(5, 91, {keys::F3, keys::Down, keys::Down});
+    EXPECT_TRUE(highlighted(12)) << h.screenDump();
+    EXPECT_EQ(h.console().screen().cursorRow(), 12);
+    EXPECT_EQ(h.console().screen().cursorColumn(), 16);
+}
+
+// In the monochrome palette the highlight's colour is the other lines' colour: the highlighted
+// line takes the normal colour, so that it stands out.
+TEST_F(PageDirectoryTest, TheHighlightShowsInMonochrome) {
+    h.press(keys::ctrl('U'));
+    runAt(5, 91, {keys::F3});
+    ASSERT_EQ(h.engine().colourMode, 0);
+    EXPECT_EQ(h.colourAt(10, 16), h.paletteColour(normalColour)) << h.screenDump();
+    EXPECT_EQ(h.colourAt(6, 16), h.paletteColour(fieldColour));
+    EXPECT_NE(h.colourAt(10, 16), h.colourAt(6, 16));
+}
+
 TEST_F(PageDirectoryTest, EnterShowsTheChosenPageAtItsFirstField) {
     runAt(2, 35, {keys::F3, characterKey('9'), keys::Enter});
     EXPECT_EQ(h.engine().currentPage, 9);

@@ -56,6 +56,17 @@ TEST_F(HelpViewer, ShowsTenLinesOnEverySecondRowUnderTheTitle) {
     EXPECT_EQ(vc.colourAt(25, 1), vc.palette(editLineColour));
 }
 
+// The terminal's cursor waits on row 1, where typed text goes, not on the last cell written.
+TEST_F(HelpViewer, TheCursorWaitsWhereTypingGoesOn) {
+    writeTopic(3);
+    vc.backend.type("ab");
+    vc.backend.press(console::characterKey(console::ascii::Backspace));
+    EXPECT_EQ(visit(), std::nullopt);
+    EXPECT_EQ(vc.text(1, 1, 2), "a ");
+    EXPECT_EQ(vc.console.screen().cursorRow(), 1);
+    EXPECT_EQ(vc.console.screen().cursorColumn(), 2);
+}
+
 TEST_F(HelpViewer, PutsTheEleventhLineAloneOnPageTwo) {
     writeTopic(11);
     vc.backend.press(keys::PgDn);
