@@ -61,7 +61,7 @@ Step activateField(Engine& e) {
 Step showFieldAgain(Engine& e) {
     if (!e.editLine.empty()) {
         locate(e, 1, 1);
-        print(e, e.editLine);
+        printCut(e, e.editLine, console::kColumns);
         locate(e, e.fieldRow, e.fieldCol + 1);
         print(e, std::string_view(e.editLine).substr(0, static_cast<std::size_t>(std::max(0, e.fieldLen))));
     }
@@ -108,7 +108,7 @@ void drawFieldInActiveColour(Engine& e) {
     setColour(e, activeFieldColour);
     if (e.answers.filled(e.currentField)) {
         locate(e, e.fieldRow, e.fieldCol + 1);
-        print(e, e.answers[e.currentField]);
+        printCut(e, e.answers[e.currentField], e.fieldLen);
     } else {
         locate(e, e.fieldRow, e.fieldCol);
         drawBrackets(e);

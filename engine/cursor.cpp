@@ -29,7 +29,7 @@ std::string_view restFromCursor(const Engine& e) {
 void showCursor(Engine& e) {
     setColour(e, normalColour);
     locate(e, 1, 1);
-    print(e, e.editLine);
+    printCut(e, e.editLine, console::kColumns);
     setColour(e, activeFieldColour);
     locate(e, 1, e.cursorPos);
     print(e, characterAtCursor(e));
@@ -57,9 +57,9 @@ Step deleteAtCursor(Engine& e) {
 
     setColour(e, normalColour);
     locate(e, 1, e.cursorPos);
-    printLine(e, restFromCursor(e));
+    printCut(e, restFromCursor(e), console::kColumns - e.cursorPos + 1);
     locate(e, e.fieldRow, e.fieldCol + e.cursorPos);
-    print(e, restFromCursor(e));
+    printCut(e, restFromCursor(e), e.fieldLen - e.cursorPos + 1);
     setColour(e, editLineColour);
     locate(e, 1, editLength(e) + 1);
     printLine(e, " ");

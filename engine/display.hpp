@@ -12,6 +12,8 @@ void setColour(Engine& e, int paletteEntry);
 void locate(Engine& e, int row, int column);
 void print(Engine& e, std::string_view text);       // at the cursor, without a line end
 void printLine(Engine& e, std::string_view text);   // then a line end
+// At most `width` characters of the text: an answer never runs past its field (or row 1).
+void printCut(Engine& e, std::string_view text, int width);
 
 void paintPage(Engine& e);
 void drawBanner(Engine& e);

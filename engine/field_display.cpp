@@ -10,7 +10,7 @@ void redrawField(Engine& e) {
     locate(e, e.fieldRow, e.fieldCol);
     drawBrackets(e);
     locate(e, e.fieldRow, e.fieldCol + 1);
-    print(e, e.answers[e.currentField]);
+    printCut(e, e.answers[e.currentField], e.fieldLen);
     setColour(e, normalColour);
 }
 
@@ -18,9 +18,9 @@ void showPageAnswers(Engine& e) {
     setColour(e, fieldColour);
     for (int f = pageFirstField(e, e.currentPage); f <= pageLastField(e, e.currentPage); ++f) {
         if (!e.answers.filled(f)) continue;
-        const std::string& def = fieldDef(e, f);
-        locate(e, recordNumber(def, 1, 2), recordNumber(def, 3, 4) + 1);
-        print(e, e.answers[f]);
+        const FieldDefinition field = parseFieldDefinition(fieldDef(e, f));
+        locate(e, field.row, field.column + 1);
+        printCut(e, e.answers[f], field.length);
     }
 }
 

@@ -46,7 +46,7 @@ Step typeCharacter(Engine& e, const console::Key& key) {
     e.cursorPos += 1;
 
     locate(e, 1, 1);
-    printLine(e, e.editLine);
+    printCut(e, e.editLine, console::kColumns);
     locate(e, e.fieldRow, e.fieldCol + 1);
     print(e, std::string_view(e.editLine).substr(0, static_cast<std::size_t>(std::max(0, e.fieldLen))));
 

@@ -1,4 +1,6 @@
 // The page painter: banner, screen text in its colours, brackets, and rows 1 and 2.
+#include <algorithm>
+
 #include "engine/display.hpp"
 #include "engine_fixture.hpp"
 
@@ -18,6 +20,29 @@ TEST_F(EngineScenario, PageOneIsPaintedWithItsBannerAndText) {
     EXPECT_EQ(h.colourAt(1, 80), h.paletteColour(normalColour)) << "the typing line is 79 wide";
     EXPECT_EQ(h.colourAt(2, 1), h.paletteColour(messageColour));
     EXPECT_EQ(e().pageShown, 1);
+}
+
+// A saved answer far longer than its field (a damaged or hand-made APP95) shows cut to the
+// field: on the page, in the active colour, and in F2's edit line on row 1.
+TEST(EngineDisplay, AnAnswerLongerThanItsFieldShowsCutToIt) {
+    EngineHarness h(basicFixture());
+    std::string saved = std::string(5000, 'W') + "\r\n";
+    for (int line = 2; line <= 396; ++line) saved += "\r\n";
+    writeFile(h.driveA(), "APP95.TST", saved);
+    h.press(keys::Tab);
+    h.press(keys::Backspace);   // back to field 1: it is drawn in the active colour again
+    h.press(keys::F2);
+    ASSERT_EQ(h.run(), EngineHarness::Ending::ScriptEnded) << h.screenDump();
+    const FieldDefinition last = parseFieldDefinition(fieldDef(h.engine(), field::lastName));
+    EXPECT_EQ(h.text(last.row, last.column, last.length + 2), "[" + std::string(static_cast<std::size_t>(last.length), 'W') + "]")
+        << h.screenDump();
+    int covered = 0;
+    for (int row = 2; row <= 25; ++row) {
+        const std::string shown = h.row(row);
+        covered += static_cast<int>(std::count(shown.begin(), shown.end(), 'W'));
+    }
+    EXPECT_EQ(covered, last.length) << h.screenDump();
+    EXPECT_EQ(h.engine().answers[field::lastName].size(), 5000u) << "the answer itself is kept whole";
 }
 
 TEST_F(EngineScenario, ScreenLineWithoutColourCodeKeepsTheColourInForce) {
