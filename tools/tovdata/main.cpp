@@ -6,6 +6,7 @@
 #include "tools/tovdata/check.hpp"
 #include "tools/tovdata/compile.hpp"
 #include "tools/tovdata/decompile.hpp"
+#include "tools/tovdata/skeleton.hpp"
 
 namespace {
 
@@ -13,6 +14,7 @@ constexpr const char* kUsage =
     "usage: tovdata compile SOURCE-DIR OUTPUT-DIR\n"
     "       tovdata check DATA-SET-DIR\n"
     "       tovdata decompile DATA-SET-DIR SOURCE-DIR\n"
+    "       tovdata new SOURCE-DIR\n"
     "       tovdata -h | --help | -V | --version\n";
 constexpr const char* kVersion = "tovdata 1.0.0\n";
 
@@ -50,5 +52,6 @@ int main(int argc, char** argv) {
     if (command == "compile" && argc == 4) return report(tov::datatool::compileDataSet(argv[2], argv[3]));
     if (command == "check" && argc == 3) return report(tov::datatool::checkDataSet(argv[2]));
     if (command == "decompile" && argc == 4) return decompile(argv[2], argv[3]);
+    if (command == "new" && argc == 3) return report(tov::datatool::writeSkeleton(argv[2]));
     return usageError();
 }
