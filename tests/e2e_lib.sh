@@ -12,6 +12,12 @@ fail() {
     exit 1
 }
 
+# scratch_work PREFIX: a fresh folder in `work`, removed with the tmux server when the script ends.
+scratch_work() {
+    work=$(mktemp -d "${TMPDIR:-/tmp}/$1-XXXXXX")
+    trap 'tmux_ kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+}
+
 screen() { tmux_ capture-pane -p -t "$pane"; }
 keys() { tmux_ send-keys -t "$pane" "$@"; }
 text() { tmux_ send-keys -t "$pane" -l "$1"; }

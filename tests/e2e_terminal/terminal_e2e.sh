@@ -18,16 +18,11 @@ sample=$(realpath "$4")
 command -v tmux >/dev/null || { echo "tmux is not installed"; exit 77; }
 [[ -f $sample/INFO ]] || { echo "the sample application is not built: $sample"; exit 77; }
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/tov-e2e-terminal-XXXXXX")
 socket="tov-terminal-$$-$RANDOM"
 pane=shell
 e2e_name=$scenario
 source "$(dirname "$0")/../e2e_lib.sh"
-cleanup() {
-    tmux_ kill-server 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+scratch_work tov-e2e-terminal
 
 cp -r "$sample" "$work/program"
 mkdir -p "$work/a" "$work/empty"
