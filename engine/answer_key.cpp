@@ -1,6 +1,4 @@
 // The keys read outside the keyboard loop: the answers to yes/no questions.
-#include <algorithm>
-
 #include "engine/display.hpp"
 #include "engine/editing.hpp"
 #include "engine/keyboard.hpp"
@@ -19,11 +17,7 @@ console::Key readAnswerKey(Engine& e) {
 }
 
 console::Key readQuestionKey(Engine& e) {
-    constexpr int kMessageRow = 2;
-    const console::Screen& screen = e.console.screen();
-    int end = console::kColumns;
-    while (end > 0 && screen.cell(kMessageRow, end).character == ' ') --end;
-    locate(e, kMessageRow, std::min(end + 2, console::kColumns));   // one blank after the question
+    placeCursorAfterMessage(e);
     return readAnswerKey(e);
 }
 

@@ -21,6 +21,7 @@ void showCheckingIndicator(Engine& e);
 void eraseCheckingIndicator(Engine& e);
 void drawBrackets(Engine& e);                 // "[", fieldLen blanks, "]" in the colour in force
 void clearMessageLine(Engine& e);
+void placeCursorAfterMessage(Engine& e);      // one blank after the text of the message line
 void showMessage(Engine& e);                  // message messageNo
 void showMessage(Engine& e, int messageNumber);
 void showComposedMessage(Engine& e);          // the slot last computed (0: a composed text)

@@ -25,6 +25,13 @@ void clearMessageLine(Engine& e) {
     setColour(e, normalColour);
 }
 
+void placeCursorAfterMessage(Engine& e) {
+    const console::Screen& screen = e.console.screen();
+    int end = console::kColumns;
+    while (end > 0 && screen.cell(kMessageRow, end).character == ' ') --end;
+    locate(e, kMessageRow, std::min(end + 2, console::kColumns));
+}
+
 void showMessage(Engine& e) {
     e.messageSlotShown = messageSlot(e.messageNo);
     showComposedMessage(e);

@@ -73,6 +73,7 @@ Step recoverFromError(Engine& e, int errorNumber) {
 void acknowledgeError(Engine& e) {
     e.console.beep();
     showMessage(e);
+    placeCursorAfterMessage(e);
     e.console.waitKey();
     e.keyPressed.clear();
     // The file the failed operation had open was closed as the error left it.

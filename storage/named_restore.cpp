@@ -44,6 +44,7 @@ std::string askForFileName(Engine& e) {
 
 Step restoreFromNamedFile(Engine& e) {
     showMessage(e, kNamedRestorePrompt);
+    placeCursorAfterMessage(e);
     e.storage.pendingAction = e.console.waitKey();
     if (endsTheCommand(e.storage.pendingAction)) return Step::CheckPosition;
 

@@ -31,6 +31,7 @@ std::vector<std::string> readOtherCommonOrder(Engine& e, const std::string& othe
 
 void awaitOwnDiskette(Engine& e) {
     showComposedMessage(e, "REINSERT YOUR " + e.diskLabel + " FLOPPY DISK");
+    placeCursorAfterMessage(e);
     e.console.waitKey();
 }
 
@@ -44,6 +45,7 @@ void storeCommonOrderCopy(Engine& e, const std::vector<std::string>& lines) {
 
 Step transferAnswers(Engine& e) {
     showMessage(e, kTransferPrompt);
+    placeCursorAfterMessage(e);
     e.keyPressed = e.console.waitKey();
     showMessage(e, kWorkingOnFiles);
     if (e.keyPressed == console::Key(1, console::ascii::Escape)) {

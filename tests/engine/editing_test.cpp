@@ -75,6 +75,8 @@ const CursorCase kCursorCases[] = {
     {"AfterDel", {Home, Del}, 0, 1},
     {"AfterEndInTheStoredAnswer", {Enter, Backspace, F2, Home, End}, 0, 5},
     {"AfterTheQuestion", {F7}, 2, -1},
+    {"AfterTheRequestForAFileLetter", {ctrl('W')}, 2, -1},
+    {"AfterTheRequestForTheOtherDiskette", {F8}, 2, -1},
 };
 
 class TerminalCursor : public ::testing::TestWithParam<CursorCase> {};
