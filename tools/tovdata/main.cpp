@@ -1,12 +1,15 @@
-// tovdata: compile a data-set source folder, check a data set, or decompile one back to sources.
+// tovdata: compile a data-set source folder, check a data set, decompile one back to sources,
+// start a new one, or show its pages.
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "tools/tovdata/check.hpp"
 #include "tools/tovdata/compile.hpp"
 #include "tools/tovdata/decompile.hpp"
 #include "tools/tovdata/skeleton.hpp"
+#include "tools/preview/preview_command.hpp"
 
 namespace {
 
@@ -15,6 +18,7 @@ constexpr const char* kUsage =
     "       tovdata check DATA-SET-DIR\n"
     "       tovdata decompile DATA-SET-DIR SOURCE-DIR\n"
     "       tovdata new SOURCE-DIR\n"
+    "       tovdata preview SOURCE-OR-DATA-SET [--page N] [--examples] [--to FILE.html|.png|.pdf]\n"
     "       tovdata -h | --help | -V | --version\n";
 constexpr const char* kVersion = "tovdata 1.0.0\n";
 
@@ -53,5 +57,7 @@ int main(int argc, char** argv) {
     if (command == "check" && argc == 3) return report(tov::datatool::checkDataSet(argv[2]));
     if (command == "decompile" && argc == 4) return decompile(argv[2], argv[3]);
     if (command == "new" && argc == 3) return report(tov::datatool::writeSkeleton(argv[2]));
+    if (command == "preview" && argc >= 3)
+        return tov::preview::previewCommand(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
     return usageError();
 }
