@@ -7,7 +7,6 @@
 #include <term.h>
 #include <unistd.h>
 
-#include <span>
 #include <cerrno>
 #include <cmath>
 #include <clocale>
@@ -16,6 +15,7 @@
 #include <cstring>
 #include <ctime>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "console/cp437.hpp"
