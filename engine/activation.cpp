@@ -79,6 +79,9 @@ Step drawActiveField(Engine& e) {
     e.nextFieldType = typeOfField(e, e.currentField + 1);
     if (++e.activationsSinceKey > kActivationsWithoutKey) return waitForKeys(e);
 
+    // A pick list's pending Enter belongs to the field it was set on; on any other field
+    // (the next page after a description field's key, a move) a typed letter is a letter.
+    if (e.currentField != e.pendingEnterField) e.pendingEnter = false;
     const bool declined = listDeclinedHere(e);
     if (recordColumns(def, 23, 24) == "60" && !e.answers.filled(e.currentField) &&
         opensByItself(recordColumns(def, 25, 26)) && !declined) {

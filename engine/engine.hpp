@@ -84,6 +84,8 @@ struct Engine {
     int editLen = 79;
     std::string clipboard;
     bool pendingEnter = false;
+    int pendingEnterField = 0;       // the field pendingEnter was set on: it acts only there
+    bool editLineIsPrompt = false;   // Ctrl+J reads a page number into editLine: no answer
 
     // The keyboard loop
     console::Key keyPressed;

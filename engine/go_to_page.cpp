@@ -20,7 +20,10 @@ void writeTypedNumber(Engine& e) {
 
 }  // namespace
 
+// The digits are kept in editLine as they are typed; until the command ends, editLine holds
+// no answer (a hang-up meanwhile rescues the answers, not the digits).
 Step goToPage(Engine& e) {
+    e.editLineIsPrompt = true;
     for (;;) {
         e.editLine.clear();
         showMessage(e, kPageNumberQuestion);
@@ -30,6 +33,7 @@ Step goToPage(Engine& e) {
             if (key[0] == console::ascii::Escape) {
                 e.editLine += kFourBlanks;
                 clearTypingAndShowMessage(e, kPageNumberQuestion);
+                e.editLineIsPrompt = false;
                 return Step::ActivateField;
             }
             if (key[0] == console::ascii::Enter) break;
@@ -46,6 +50,7 @@ Step goToPage(Engine& e) {
         if (page >= 1 && page <= e.pages.pageCount) {
             e.currentPage = static_cast<int>(page);
             e.currentField = pageFirstField(e, e.currentPage);
+            e.editLineIsPrompt = false;
             return Step::EnterPage;
         }
         e.console.beep();

@@ -64,6 +64,7 @@ void storePickListValues(Engine& e, std::vector<std::string> values) {
     const int lastField = pageLastField(e, e.currentPage);
     e.pendingEnter = e.currentField > lastField;
     if (e.pendingEnter) e.currentField = lastField;
+    e.pendingEnterField = e.currentField;
 }
 
 }  // namespace tov

@@ -21,9 +21,9 @@ const std::string& rememberedAnswer(const Engine& e, int slot) {
 
 // Text typed into the current field and not yet committed, as the commit would store it.
 // Only the keyboard loop types into a field; during a question editLine holds other things
-// (the quit question's "END").
+// (the quit question's "END", the page number of Ctrl+J).
 std::optional<std::string> typedIntoCurrentField(const Engine& e) {
-    if (e.editLine.empty() || e.errorContext != ErrorContext::None) return std::nullopt;
+    if (e.editLine.empty() || e.editLineIsPrompt || e.errorContext != ErrorContext::None) return std::nullopt;
     const bool blanksOnly = e.editLine.find_first_not_of(' ') == std::string::npos;
     if (blanksOnly && e.editLine.size() <= kBlankLineLength) return std::string();
     return e.editLine;

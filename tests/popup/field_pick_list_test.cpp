@@ -181,6 +181,18 @@ TEST_F(FieldPickListTest, ValuesPastThePageEndKeepTheCursorOnItsLastFieldUntilTh
     EXPECT_TRUE(h.screenShows("BBB")) << h.screenDump();
 }
 
+// Code and description into the page's last two fields: the description field waits for a
+// key and shows the next page, where the first letter typed is a letter, not Enter.
+TEST_F(FieldPickListTest, ThePendingEnterEndsWithItsPage) {
+    runAt(10, 120, {letter('d'), kEnter, letter('k'), letter('a'), letter('b'), letter('c'), kEnter});
+    EXPECT_EQ(answer(120), "DE");
+    EXPECT_EQ(answer(121), "GERMANY" + std::string(13, ' '));
+    EXPECT_EQ(h.engine().currentPage, 12) << h.screenDump();   // Enter left page 11
+    EXPECT_EQ(answer(122), "abc");
+    EXPECT_EQ(answer(123), "");
+    EXPECT_FALSE(h.engine().pendingEnter);
+}
+
 TEST_F(FieldPickListTest, PairedFieldsPutTheSecondValue299FieldsFurther) {
     runAt(5, 94, {keys::Down, kEnter});
     EXPECT_EQ(answer(94), "P02");

@@ -90,7 +90,7 @@ TEST_F(PageDirectoryTest, WaitsForKeysWithoutLosingOne) {
     h.pause(1.0);
     runAt(1, 1, {keys::Enter});
     EXPECT_EQ(h.engine().currentPage, 12);
-    EXPECT_EQ(h.engine().currentField, 122);
+    EXPECT_EQ(h.engine().currentField, 123);
 }
 
 // A BROWSE file that is missing or has fewer lines than pages goes to the error recovery.

@@ -424,6 +424,20 @@ INSTANTIATE_TEST_SUITE_P(
                       RescueOfferCase{"OlderRescueIsNotOffered", true, 60, "", false, "SAVED"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The rescue holds answers, never the keys of a prompt.
+TEST(StorageScenario, HangUpDuringCtrlJKeepsNoPageDigits) {
+    EngineHarness h(storageFixture());
+    typeAnswers(h, {"PEREZ"});
+    h.press(keys::ctrl('J'));
+    h.type("2");
+    h.keys().hangUp(SIGHUP);
+    h.runApplication();
+    const auto lines = readLines(h.driveA(), "APP95.SAV");
+    ASSERT_EQ(lines.size(), 396u);
+    EXPECT_EQ(lines[0], "PEREZ");
+    EXPECT_EQ(lines[1], "") << "the page number typed is no answer";
+}
+
 TEST(StorageScenario, AQuitNeverWritesAPP95SAV) {
     EngineHarness h(storageFixture());
     typeAnswers(h, {"PEREZ"});
