@@ -22,6 +22,7 @@ struct CheckPassState {
     // without a report (an unknown code of a description field) is a suspension.
     int stoppedAtField = 0;
     int stoppedAtPage = 0;
+    int stopMessage = 0;        // the message the stop showed (the rule's, or 193)
     bool stopWasSuspension = false;
 };
 

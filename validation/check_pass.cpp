@@ -114,6 +114,7 @@ Step stopAt(Engine& e, const Verdict& verdict) {
     if (verdict.failed()) return reportCheckFailure(e, verdict);
     e.check.stoppedAtField = e.currentField;   // the look-up made the source field current
     e.check.stoppedAtPage = e.currentPage;
+    e.check.stopMessage = e.messageNo;
     e.check.stopWasSuspension = true;
     return verdict.resume;
 }

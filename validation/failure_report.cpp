@@ -68,6 +68,7 @@ Step reportCheckFailure(Engine& e, const Verdict& failure) {
 
     e.check.stoppedAtField = failure.fieldToCorrect;
     e.check.stoppedAtPage = e.currentPage;
+    e.check.stopMessage = failure.messageNumber;
     e.check.stopWasSuspension = false;
     e.currentField = failure.fieldToCorrect;
     return Step::ShowFieldAgain;

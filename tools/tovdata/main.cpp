@@ -1,5 +1,5 @@
 // tovdata: compile a data-set source folder, check a data set, decompile one back to sources,
-// start a new one, or show its pages.
+// start a new one, show its pages, or export and verify the saved applications of an office.
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -8,6 +8,7 @@
 #include "tools/tovdata/check.hpp"
 #include "tools/tovdata/compile.hpp"
 #include "tools/tovdata/decompile.hpp"
+#include "tools/tovdata/office_command.hpp"
 #include "tools/tovdata/skeleton.hpp"
 #include "tools/preview/preview_command.hpp"
 
@@ -18,8 +19,8 @@ constexpr const char* kUsage =
     "       tovdata check DATA-SET-DIR\n"
     "       tovdata decompile DATA-SET-DIR SOURCE-DIR\n"
     "       tovdata new SOURCE-DIR\n"
-    "       tovdata preview SOURCE-OR-DATA-SET [--page N] [--examples] [--to FILE.html|.png|.pdf]\n"
-    "       tovdata -h | --help | -V | --version\n";
+    "       tovdata preview SOURCE-OR-DATA-SET [--page N] [--examples] [--to FILE.html|.png|.pdf]\n";
+constexpr const char* kOptions = "       tovdata -h | --help | -V | --version\n";
 constexpr const char* kVersion = "tovdata 1.0.0\n";
 
 int show(const char* text) {
@@ -27,8 +28,10 @@ int show(const char* text) {
     return 0;
 }
 
+void printUsage(std::ostream& out) { out << kUsage << tov::datatool::kOfficeUsage << kOptions; }
+
 int usageError() {
-    std::cerr << kUsage;
+    printUsage(std::cerr);
     return 2;
 }
 
@@ -51,7 +54,10 @@ int decompile(const char* dataSet, const char* sourceDir) {
 
 int main(int argc, char** argv) {
     std::string command = argc > 1 ? argv[1] : "";
-    if ((command == "--help" || command == "-h") && argc == 2) return show(kUsage);
+    if ((command == "--help" || command == "-h") && argc == 2) {
+        printUsage(std::cout);
+        return 0;
+    }
     if ((command == "--version" || command == "-V") && argc == 2) return show(kVersion);
     if (command == "compile" && argc == 4) return report(tov::datatool::compileDataSet(argv[2], argv[3]));
     if (command == "check" && argc == 3) return report(tov::datatool::checkDataSet(argv[2]));
@@ -59,5 +65,7 @@ int main(int argc, char** argv) {
     if (command == "new" && argc == 3) return report(tov::datatool::writeSkeleton(argv[2]));
     if (command == "preview" && argc >= 3)
         return tov::preview::previewCommand(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
+    if (tov::datatool::isOfficeCommand(command))
+        return tov::datatool::runOfficeCommand(command, std::vector<std::string>(argv + 2, argv + argc));
     return usageError();
 }

@@ -1,0 +1,82 @@
+#include "tools/tovdata/office_inputs.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <system_error>
+
+namespace tov::datatool {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// How much a file name is wanted on a diskette: 1 best, 0 not a saved application at all.
+// Another data set's APP95 or UNIV95 still counts (last), so that it is reported.
+int preference(const fs::path& file, const std::string& ext) {
+    const std::string name = upper(file.filename().string());
+    const std::string own = "." + upper(ext);
+    if (name == "APP95" + own) return 1;
+    if (name == "UNIV95" + own) return 2;
+    if (name == "APP95.SAV") return 3;
+    if (name.starts_with("APP95.") || name.starts_with("UNIV95.")) return 4;
+    return 0;
+}
+
+struct Candidate {
+    fs::path file;
+    int preference = 0;
+};
+
+// The best saved application of every folder below `root` (the root included).
+std::map<fs::path, Candidate> diskettesBelow(const fs::path& root, const std::string& ext) {
+    std::map<fs::path, Candidate> best;
+    auto consider = [&](const fs::directory_entry& entry) {
+        std::error_code error;
+        if (!entry.is_regular_file(error)) return;
+        const int wanted = preference(entry.path(), ext);
+        if (wanted == 0) return;
+        Candidate& current = best[entry.path().parent_path()];
+        if (current.preference == 0 || wanted < current.preference) current = {entry.path(), wanted};
+    };
+    std::error_code error;
+    const auto options = fs::directory_options::skip_permission_denied;
+    for (fs::recursive_directory_iterator it(root, options, error), end; !error && it != end; it.increment(error))
+        consider(*it);
+    return best;
+}
+
+}  // namespace
+
+SavedLayout layoutOfName(const fs::path& file) {
+    return upper(file.filename().string()).starts_with("UNIV95.") ? SavedLayout::CommonOrder
+                                                                  : SavedLayout::Application;
+}
+
+std::vector<OfficeInput> findOfficeInputs(const std::vector<fs::path>& arguments, const std::string& ext) {
+    std::vector<OfficeInput> inputs;
+    for (const fs::path& argument : arguments) {
+        std::error_code error;
+        const fs::file_status status = fs::status(argument, error);
+        if (fs::is_directory(status)) {
+            const auto diskettes = diskettesBelow(argument, ext);
+            if (diskettes.empty()) inputs.push_back({argument, SavedLayout::Application, "no saved application in it"});
+            for (const auto& [folder, candidate] : diskettes)
+                inputs.push_back({candidate.file, layoutOfName(candidate.file), {}});
+        } else if (fs::exists(status)) {
+            inputs.push_back({argument, layoutOfName(argument), {}});
+        } else {
+            inputs.push_back({argument, SavedLayout::Application, "not found"});
+        }
+    }
+    std::stable_sort(inputs.begin(), inputs.end(),
+                     [](const OfficeInput& a, const OfficeInput& b) { return a.file < b.file; });
+    return inputs;
+}
+
+}  // namespace tov::datatool

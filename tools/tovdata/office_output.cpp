@@ -1,0 +1,47 @@
+#include "tools/tovdata/office_output.hpp"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+#include <system_error>
+
+namespace tov::datatool {
+
+namespace fs = std::filesystem;
+
+OutputFormat outputFormatOf(const fs::path& file) {
+    std::string ext = file.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (ext == ".csv") return OutputFormat::Csv;
+    if (ext == ".jsonl") return OutputFormat::JsonLines;
+    if (ext == ".sqlite") return OutputFormat::Sqlite;
+    return OutputFormat::Unknown;
+}
+
+ReplacedOutput::ReplacedOutput(fs::path target, bool keepOld) : target_(std::move(target)) {
+    temporary_ = target_;
+    temporary_ += ".tmp-" + std::to_string(getpid());
+    std::error_code error;
+    fs::remove(temporary_, error);
+    if (keepOld && fs::exists(target_, error)) {
+        fs::copy_file(target_, temporary_, fs::copy_options::overwrite_existing, error);
+        if (error) throw std::runtime_error(target_.string() + ": cannot be copied: " + error.message());
+    }
+}
+
+ReplacedOutput::~ReplacedOutput() {
+    if (committed_) return;
+    std::error_code error;
+    fs::remove(temporary_, error);
+}
+
+void ReplacedOutput::commit() {
+    std::error_code error;
+    fs::rename(temporary_, target_, error);
+    if (error) throw std::runtime_error(target_.string() + ": cannot be written: " + error.message());
+    committed_ = true;
+}
+
+}  // namespace tov::datatool

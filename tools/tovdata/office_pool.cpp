@@ -1,0 +1,7 @@
+#include "tools/tovdata/office_pool.hpp"
+
+namespace tov::datatool {
+
+unsigned workerCount() { return std::max(1u, std::thread::hardware_concurrency()); }
+
+}  // namespace tov::datatool
