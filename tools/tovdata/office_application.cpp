@@ -85,9 +85,14 @@ void readAnswers(Engine& e, const std::string& dosName, SavedLayout layout) {
     }
 }
 
-std::string withoutLastLineEnd(std::string text) {
-    if (text.ends_with("\r\n")) text.resize(text.size() - 2);
-    else if (text.ends_with('\n') || text.ends_with('\r')) text.pop_back();
+// The essay's lines joined with LF, without the line end after the last.
+std::string essayText(const std::string& bytes) {
+    std::string text;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+        text += bytes[i] == '\r' ? '\n' : bytes[i];
+    }
+    if (text.ends_with('\n')) text.pop_back();
     return text;
 }
 
@@ -117,7 +122,7 @@ ApplicationFile loadApplication(OfficeMachine& machine, const OfficeDataSet& dat
     std::string hashed = *bytes;
     if (const auto essayFile = essayBeside(input.file)) {
         if (const auto essay = readFileBytes(*essayFile)) {
-            file.essay = console::cp437ToUtf8(withoutLastLineEnd(*essay));
+            file.essay = console::cp437ToUtf8(essayText(*essay));
             file.essayModified = utcTime(fs::last_write_time(*essayFile, error));
             hashed += '\0' + *essay;
         }

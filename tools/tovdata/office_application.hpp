@@ -28,7 +28,7 @@ struct ApplicationFile {
     std::string modified;         // the saved file's time, UTC, ISO 8601
     std::uintmax_t size = 0;
     std::string contentHash;      // of the saved file and the essay together
-    std::optional<std::string> essay;           // essay.zru beside it, UTF-8, without the last line end
+    std::optional<std::string> essay;           // essay.zru beside it: UTF-8, lines ended by LF
     std::optional<std::string> essayModified;
 };
 

@@ -46,7 +46,11 @@ std::string columnNameOf(const std::string& prompt) {
         } else {
             gap = true;
         }
-        if (name.size() >= kLongestColumnName) break;
+    }
+    // Long prompts are cut after the last whole word that fits.
+    if (name.size() > kLongestColumnName) {
+        const auto cut = name.rfind('_', kLongestColumnName);
+        name.resize(cut == std::string::npos || cut == 0 ? kLongestColumnName : cut);
     }
     return name;
 }

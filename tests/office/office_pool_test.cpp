@@ -1,0 +1,46 @@
+// The worker pool hands the results on in input order, whatever order the workers finish in.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "tools/tovdata/office_pool.hpp"
+
+namespace tov::datatool {
+namespace {
+
+// Later inputs finish first within each group of eight.
+int slowEarly(std::size_t i) {
+    std::this_thread::sleep_for(std::chrono::microseconds(50 * (8 - i % 8)));
+    return static_cast<int>(i) * 3;
+}
+
+TEST(OfficePool, DeliversEveryResultInInputOrder) {
+    for (const unsigned workers : {1u, 3u, 8u}) {
+        std::vector<int> delivered;
+        runInOrder<int>(500, workers, slowEarly, [&](int result) { delivered.push_back(result); });
+        ASSERT_EQ(delivered.size(), 500u);
+        for (std::size_t i = 0; i < delivered.size(); ++i) ASSERT_EQ(delivered[i], static_cast<int>(i) * 3);
+    }
+}
+
+TEST(OfficePool, AFailingInputIsRaisedAfterTheResultsBeforeIt) {
+    std::vector<int> delivered;
+    auto work = [](std::size_t i) {
+        if (i == 40) throw std::runtime_error("input 40");
+        return static_cast<int>(i);
+    };
+    EXPECT_THROW(runInOrder<int>(100, 4, work, [&](int result) { delivered.push_back(result); }), std::runtime_error);
+    EXPECT_EQ(delivered.size(), 40u);
+}
+
+TEST(OfficePool, NothingToDoIsNoWork) {
+    int calls = 0;
+    runInOrder<int>(0, 4, [&](std::size_t) { return ++calls; }, [](int) {});
+    EXPECT_EQ(calls, 0);
+}
+
+}  // namespace
+}  // namespace tov::datatool
