@@ -108,6 +108,7 @@ TEST_F(Verify, StopsWhereTheEntryProgramStops) {
 
     datatool::OfficeMachine machine(sampleDataSet(), office() / "three");
     const auto dataSet = datatool::loadOfficeDataSet(sampleDataSet());
+    machine.startUp();
     datatool::loadApplication(machine, dataSet, {office() / "three" / "APP95.ZRU", datatool::SavedLayout::Application, {}});
     const std::vector<datatool::CheckFailure> failures = datatool::runCheckPass(machine);
     ASSERT_EQ(failures.size(), 3u);

@@ -20,12 +20,12 @@ CREATE TABLE IF NOT EXISTS applications(
     essay TEXT, essay_modified TEXT);
 CREATE TABLE IF NOT EXISTS answers(
     application INTEGER NOT NULL REFERENCES applications(id), field INTEGER NOT NULL,
-    page INTEGER NOT NULL, column_name TEXT NOT NULL, value TEXT NOT NULL,
-    PRIMARY KEY(application, field)) WITHOUT ROWID;
+    page INTEGER NOT NULL, column_name TEXT NOT NULL, value TEXT NOT NULL);
 )";
 
 // Built after the rows when the database is new: much faster than keeping it up row by row.
 const char* const kIndexes = R"(
+CREATE UNIQUE INDEX IF NOT EXISTS answers_by_application ON answers(application, field);
 CREATE INDEX IF NOT EXISTS answers_by_field ON answers(field, value);
 CREATE INDEX IF NOT EXISTS applications_by_hash ON applications(content_hash);
 )";
@@ -36,7 +36,8 @@ public:
         : db_(file), dataSet_(dataSet) {
         // The file is a temporary copy that replaces the output only once committed, so
         // SQLite's own journal would guard nothing.
-        db_.execute("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA cache_size=-65536;");
+        db_.execute("PRAGMA page_size=8192; PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;"
+                    " PRAGMA locking_mode=EXCLUSIVE; PRAGMA temp_store=MEMORY; PRAGMA cache_size=-65536;");
         db_.execute("BEGIN");
         db_.execute(kSchema);
         writeFields();
@@ -48,8 +49,8 @@ public:
             db_, "UPDATE applications SET path = ?, layout = ?, modified = ?, size = ?, content_hash = ?,"
                  " essay = ?, essay_modified = ? WHERE id = ?");
         dropAnswers_ = std::make_unique<Statement>(db_, "DELETE FROM answers WHERE application = ?");
-        addAnswer_ = std::make_unique<Statement>(
-            db_, "INSERT INTO answers(application, field, page, column_name, value) VALUES(?, ?, ?, ?, ?)");
+        addAnswer_ = std::make_unique<Statement>(db_, answerInsert(1));
+        addAnswers_ = std::make_unique<Statement>(db_, answerInsert(kAnswersAtOnce));
     }
 
     void add(const ExportedApplication& application) override {
@@ -101,19 +102,41 @@ private:
             .bind(7, file.essayModified);
     }
 
-    // Unanswered fields have no row.
+    static std::string answerInsert(int rows) {
+        std::string sql = "INSERT INTO answers(application, field, page, column_name, value) VALUES(?, ?, ?, ?, ?)";
+        for (int row = 1; row < rows; ++row) sql += ", (?, ?, ?, ?, ?)";
+        return sql;
+    }
+
+    // Unanswered fields have no row. The rows go in by the batch: one statement per row
+    // would take most of the export's time.
     void addAnswers(std::int64_t id, const std::vector<std::string>& answers) {
-        for (std::size_t f = 0; f < answers.size(); ++f) {
-            if (answers[f].empty()) continue;
-            const OfficeField& field = dataSet_.fields[f];
-            addAnswer_->bind(1, id).bind(2, std::int64_t{field.number}).bind(3, std::int64_t{field.page})
-                .bind(4, field.column).bind(5, answers[f]).run();
+        std::vector<std::size_t> answered;
+        for (std::size_t f = 0; f < answers.size(); ++f)
+            if (!answers[f].empty()) answered.push_back(f);
+        std::size_t next = 0;
+        for (; next + kAnswersAtOnce <= answered.size(); next += kAnswersAtOnce) {
+            for (int row = 0; row < kAnswersAtOnce; ++row)
+                bindAnswer(*addAnswers_, row, id, answered[next + static_cast<std::size_t>(row)], answers);
+            addAnswers_->run();
         }
+        for (; next < answered.size(); ++next) {
+            bindAnswer(*addAnswer_, 0, id, answered[next], answers);
+            addAnswer_->run();
+        }
+    }
+
+    void bindAnswer(Statement& insert, int row, std::int64_t id, std::size_t f, const std::vector<std::string>& answers) {
+        const OfficeField& field = dataSet_.fields[f];
+        const int first = row * 5 + 1;
+        insert.bind(first, id).bind(first + 1, std::int64_t{field.number}).bind(first + 2, std::int64_t{field.page})
+            .bind(first + 3, field.column).bind(first + 4, answers[f]);
     }
 
     Database db_;
     const OfficeDataSet& dataSet_;
-    std::unique_ptr<Statement> find_, insert_, update_, dropAnswers_, addAnswer_;
+    static constexpr int kAnswersAtOnce = 50;
+    std::unique_ptr<Statement> find_, insert_, update_, dropAnswers_, addAnswer_, addAnswers_;
     long added_ = 0, updated_ = 0, unchanged_ = 0;
 };
 

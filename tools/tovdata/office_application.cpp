@@ -129,7 +129,8 @@ ApplicationFile loadApplication(OfficeMachine& machine, const OfficeDataSet& dat
     }
     file.contentHash = contentHash(hashed);
 
-    machine.startUp();
+    // Reading needs nothing of the start-up but the extension (of MAPUNIV).
+    if (machine.engine().fileExt.empty()) machine.engine().fileExt = dataSet.ext;
     readAnswers(machine.engine(), "A:" + input.file.filename().string(), input.layout);
     return file;
 }

@@ -32,7 +32,7 @@ struct ApplicationFile {
     std::optional<std::string> essayModified;
 };
 
-// Starts the machine's engine and loads the input's answers into it; raises BadInput.
+// Loads the input's answers into the machine's engine (started up or not); raises BadInput.
 ApplicationFile loadApplication(OfficeMachine& machine, const OfficeDataSet& dataSet, const OfficeInput& input);
 
 // Answers 1 to fieldCount of the engine, converted to UTF-8.

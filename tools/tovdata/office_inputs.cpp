@@ -74,8 +74,12 @@ std::vector<OfficeInput> findOfficeInputs(const std::vector<fs::path>& arguments
             inputs.push_back({argument, SavedLayout::Application, "not found"});
         }
     }
+    // Sorted, and each file once however often the arguments reach it.
     std::stable_sort(inputs.begin(), inputs.end(),
                      [](const OfficeInput& a, const OfficeInput& b) { return a.file < b.file; });
+    inputs.erase(std::unique(inputs.begin(), inputs.end(),
+                             [](const OfficeInput& a, const OfficeInput& b) { return a.file == b.file; }),
+                 inputs.end());
     return inputs;
 }
 

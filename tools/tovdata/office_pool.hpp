@@ -33,6 +33,9 @@ void runInOrder(std::size_t count, unsigned workers, Work work, Deliver deliver)
     std::mutex mutex;
     std::condition_variable slotFilled, slotFreed;
     std::size_t nextToTake = 0, nextToDeliver = 0;
+    // Wake-ups only where someone waits: they cost more than most inputs take.
+    bool deliveryWaits = false;
+    int workersWaiting = 0;
     bool stopped = false;
 
     auto workerLoop = [&] {
@@ -40,7 +43,9 @@ void runInOrder(std::size_t count, unsigned workers, Work work, Deliver deliver)
             std::size_t i;
             {
                 std::unique_lock lock(mutex);
+                ++workersWaiting;
                 slotFreed.wait(lock, [&] { return stopped || nextToTake >= count || nextToTake < nextToDeliver + window; });
+                --workersWaiting;
                 if (stopped || nextToTake >= count) return;
                 i = nextToTake++;
             }
@@ -53,7 +58,7 @@ void runInOrder(std::size_t count, unsigned workers, Work work, Deliver deliver)
             done.ready = true;
             std::lock_guard lock(mutex);
             slots[i % window] = std::move(done);
-            slotFilled.notify_all();
+            if (deliveryWaits && i == nextToDeliver) slotFilled.notify_one();
         }
     };
 
@@ -71,14 +76,18 @@ void runInOrder(std::size_t count, unsigned workers, Work work, Deliver deliver)
     try {
         for (std::size_t i = 0; i < count; ++i) {
             Slot slot;
+            bool wake = false;
             {
                 std::unique_lock lock(mutex);
+                deliveryWaits = true;
                 slotFilled.wait(lock, [&] { return slots[i % window].ready; });
+                deliveryWaits = false;
                 slot = std::move(slots[i % window]);
                 slots[i % window] = Slot{};
                 nextToDeliver = i + 1;
+                wake = workersWaiting > 0;
             }
-            slotFreed.notify_all();
+            if (wake) slotFreed.notify_one();   // one more input may be taken
             if (slot.error) std::rethrow_exception(slot.error);
             deliver(std::move(*slot.result));
         }

@@ -15,7 +15,9 @@ void require(sqlite3* db, int status, int wanted = SQLITE_OK) {
 }  // namespace
 
 Database::Database(const std::filesystem::path& file) {
-    const int status = sqlite3_open(file.c_str(), &db_);
+    // Only the thread that writes the output uses the database.
+    const int status = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                       nullptr);
     if (status != SQLITE_OK) {
         const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close(db_);

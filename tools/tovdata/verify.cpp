@@ -23,6 +23,7 @@ VerifyItem verifyOne(const OfficeDataSet& dataSet, const OfficeInput& input) {
     VerifyItem item{input.file.generic_string(), {}, {}};
     try {
         OfficeMachine machine(dataSet.folder, input.file.parent_path());
+        machine.startUp();
         item.path = loadApplication(machine, dataSet, input).path;
         item.failures = runCheckPass(machine);
     } catch (const std::exception& problem) {
