@@ -20,12 +20,12 @@ CREATE TABLE IF NOT EXISTS applications(
     essay TEXT, essay_modified TEXT);
 CREATE TABLE IF NOT EXISTS answers(
     application INTEGER NOT NULL REFERENCES applications(id), field INTEGER NOT NULL,
-    page INTEGER NOT NULL, column_name TEXT NOT NULL, value TEXT NOT NULL);
+    page INTEGER NOT NULL, column_name TEXT NOT NULL, value TEXT NOT NULL,
+    PRIMARY KEY(application, field)) WITHOUT ROWID;
 )";
 
 // Built after the rows when the database is new: much faster than keeping it up row by row.
 const char* const kIndexes = R"(
-CREATE UNIQUE INDEX IF NOT EXISTS answers_by_application ON answers(application, field);
 CREATE INDEX IF NOT EXISTS answers_by_field ON answers(field, value);
 CREATE INDEX IF NOT EXISTS applications_by_hash ON applications(content_hash);
 )";
@@ -37,7 +37,7 @@ public:
         // The file is a temporary copy that replaces the output only once committed, so
         // SQLite's own journal would guard nothing.
         db_.execute("PRAGMA page_size=8192; PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;"
-                    " PRAGMA locking_mode=EXCLUSIVE; PRAGMA temp_store=MEMORY; PRAGMA cache_size=-65536;");
+                    " PRAGMA locking_mode=EXCLUSIVE; PRAGMA cache_size=-65536; PRAGMA threads=4;");
         db_.execute("BEGIN");
         db_.execute(kSchema);
         writeFields();
@@ -130,7 +130,7 @@ private:
         const OfficeField& field = dataSet_.fields[f];
         const int first = row * 5 + 1;
         insert.bind(first, id).bind(first + 1, std::int64_t{field.number}).bind(first + 2, std::int64_t{field.page})
-            .bind(first + 3, field.column).bind(first + 4, answers[f]);
+            .bindLasting(first + 3, field.column).bindLasting(first + 4, answers[f]);
     }
 
     Database db_;

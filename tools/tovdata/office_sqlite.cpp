@@ -50,6 +50,12 @@ Statement& Statement::bind(int index, std::string_view text) {
     return *this;
 }
 
+Statement& Statement::bindLasting(int index, std::string_view text) {
+    require(db_.handle(), sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()),
+                                            SQLITE_STATIC));
+    return *this;
+}
+
 Statement& Statement::bind(int index, std::int64_t number) {
     require(db_.handle(), sqlite3_bind_int64(statement_, index, number));
     return *this;
@@ -74,10 +80,7 @@ void Statement::run() {
     reset();
 }
 
-void Statement::reset() {
-    sqlite3_reset(statement_);
-    sqlite3_clear_bindings(statement_);
-}
+void Statement::reset() { sqlite3_reset(statement_); }
 
 std::int64_t Statement::integer(int column) const { return sqlite3_column_int64(statement_, column); }
 

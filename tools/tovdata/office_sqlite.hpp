@@ -39,6 +39,8 @@ public:
     Statement& bind(int index, const std::string& text) { return bind(index, std::string_view(text)); }
     Statement& bind(int index, std::int64_t number);
     Statement& bind(int index, const std::optional<std::string>& text);   // NULL when absent
+    // Without a copy: for text that outlives the next run() of the statement.
+    Statement& bindLasting(int index, std::string_view text);
     bool step();                 // true while a row is ready
     void run();                  // step to the end, then reset for the next use
     void reset();
