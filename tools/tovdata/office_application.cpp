@@ -30,9 +30,11 @@ std::string upper(std::string text) {
 // Bytes below 32 other than the line ends: no key of the entry program types them.
 void requireText(const std::string& bytes) {
     int line = 1;
-    for (const char c : bytes) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
         const auto byte = static_cast<unsigned char>(c);
-        if (c == '\n') ++line;
+        const bool lineEnds = c == '\n' || (c == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'));
+        if (lineEnds) ++line;
         if (byte < 32 && c != '\r' && c != '\n') {
             char problem[64];
             std::snprintf(problem, sizeof problem, "not code page 437 text: byte 0x%02X on line %d", byte, line);
