@@ -103,7 +103,7 @@ TEST_F(Export, SqliteHoldsTheApplicationsTheirAnswersAndTheFields) {
     Database db(output("office.sqlite"));
     EXPECT_EQ(countOf(db, "SELECT count(*) FROM applications"), kApplications);
     EXPECT_EQ(countOf(db, "SELECT count(*) FROM fields"), sampleFieldCount());
-    EXPECT_EQ(countOf(db, "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = 'answers_by_field'"), 1);
+    EXPECT_EQ(countOf(db, "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = 'applications_by_hash'"), 1);
 
     const auto stored = answersIn(db);
     for (int i = 0; i < kApplications; ++i) {

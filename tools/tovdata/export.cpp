@@ -19,11 +19,11 @@ struct ExportItem {
 
 ExportItem readForExport(const OfficeDataSet& dataSet, const OfficeInput& input) {
     try {
-        OfficeMachine machine(dataSet.folder, input.file.parent_path());
+        OfficeMachine machine(dataSet.folder, std::filesystem::path(input.file).parent_path());
         ApplicationFile file = loadApplication(machine, dataSet, input);
         return {ExportedApplication{std::move(file), answersInUtf8(machine.engine(), dataSet.fieldCount())}, {}, {}};
     } catch (const std::exception& problem) {
-        return {std::nullopt, input.file.generic_string(), problem.what()};
+        return {std::nullopt, input.file, problem.what()};
     }
 }
 

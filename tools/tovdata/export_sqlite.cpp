@@ -24,9 +24,10 @@ CREATE TABLE IF NOT EXISTS answers(
     PRIMARY KEY(application, field)) WITHOUT ROWID;
 )";
 
-// Built after the rows when the database is new: much faster than keeping it up row by row.
+// The answers are found by their primary key (application, field) and the applications by
+// their path. An index of the answers by field and value, for "who answered X", costs a
+// quarter of the export's time; the office adds it when it wants it (see the README).
 const char* const kIndexes = R"(
-CREATE INDEX IF NOT EXISTS answers_by_field ON answers(field, value);
 CREATE INDEX IF NOT EXISTS applications_by_hash ON applications(content_hash);
 )";
 
@@ -37,7 +38,7 @@ public:
         // The file is a temporary copy that replaces the output only once committed, so
         // SQLite's own journal would guard nothing.
         db_.execute("PRAGMA page_size=8192; PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;"
-                    " PRAGMA locking_mode=EXCLUSIVE; PRAGMA cache_size=-65536; PRAGMA threads=4;");
+                    " PRAGMA locking_mode=EXCLUSIVE; PRAGMA cache_size=-32768;");
         db_.execute("BEGIN");
         db_.execute(kSchema);
         writeFields();

@@ -115,7 +115,7 @@ ApplicationFile loadApplication(OfficeMachine& machine, const OfficeDataSet& dat
     requireText(*bytes);
 
     ApplicationFile file;
-    file.path = input.file.generic_string();
+    file.path = input.file;
     file.layout = input.layout == SavedLayout::CommonOrder ? "UNIV95" : "APP95";
     file.size = bytes->size();
     std::error_code error;
@@ -133,7 +133,7 @@ ApplicationFile loadApplication(OfficeMachine& machine, const OfficeDataSet& dat
 
     // Reading needs nothing of the start-up but the extension (of MAPUNIV).
     if (machine.engine().fileExt.empty()) machine.engine().fileExt = dataSet.ext;
-    readAnswers(machine.engine(), "A:" + input.file.filename().string(), input.layout);
+    readAnswers(machine.engine(), "A:" + fs::path(input.file).filename().string(), input.layout);
     return file;
 }
 

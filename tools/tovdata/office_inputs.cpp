@@ -28,21 +28,22 @@ int preference(const fs::path& file, const std::string& ext) {
     return 0;
 }
 
+// Paths are kept as text: an input list of a hundred thousand paths is then a few megabytes.
 struct Candidate {
-    fs::path file;
+    std::string file;
     int preference = 0;
 };
 
 // The best saved application of every folder below `root` (the root included).
-std::map<fs::path, Candidate> diskettesBelow(const fs::path& root, const std::string& ext) {
-    std::map<fs::path, Candidate> best;
+std::map<std::string, Candidate> diskettesBelow(const fs::path& root, const std::string& ext) {
+    std::map<std::string, Candidate> best;
     auto consider = [&](const fs::directory_entry& entry) {
         std::error_code error;
         if (!entry.is_regular_file(error)) return;
         const int wanted = preference(entry.path(), ext);
         if (wanted == 0) return;
-        Candidate& current = best[entry.path().parent_path()];
-        if (current.preference == 0 || wanted < current.preference) current = {entry.path(), wanted};
+        Candidate& current = best[entry.path().parent_path().generic_string()];
+        if (current.preference == 0 || wanted < current.preference) current = {entry.path().generic_string(), wanted};
     };
     std::error_code error;
     const auto options = fs::directory_options::skip_permission_denied;
@@ -65,13 +66,14 @@ std::vector<OfficeInput> findOfficeInputs(const std::vector<fs::path>& arguments
         const fs::file_status status = fs::status(argument, error);
         if (fs::is_directory(status)) {
             const auto diskettes = diskettesBelow(argument, ext);
-            if (diskettes.empty()) inputs.push_back({argument, SavedLayout::Application, "no saved application in it"});
+            if (diskettes.empty())
+                inputs.push_back({argument.generic_string(), SavedLayout::Application, "no saved application in it"});
             for (const auto& [folder, candidate] : diskettes)
                 inputs.push_back({candidate.file, layoutOfName(candidate.file), {}});
         } else if (fs::exists(status)) {
-            inputs.push_back({argument, layoutOfName(argument), {}});
+            inputs.push_back({argument.generic_string(), layoutOfName(argument), {}});
         } else {
-            inputs.push_back({argument, SavedLayout::Application, "not found"});
+            inputs.push_back({argument.generic_string(), SavedLayout::Application, "not found"});
         }
     }
     // Sorted, and each file once however often the arguments reach it.

@@ -14,7 +14,7 @@ enum class SavedLayout {
 };
 
 struct OfficeInput {
-    std::filesystem::path file;   // the saved application (or the argument that has none)
+    std::string file;             // the saved application (or the argument that has none), generic form
     SavedLayout layout = SavedLayout::Application;
     std::string problem;          // why there is nothing to read, or empty
 };

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <mutex>
 #include <stdexcept>
 
 namespace tov::datatool {
@@ -15,6 +16,9 @@ void require(sqlite3* db, int status, int wanted = SQLITE_OK) {
 }  // namespace
 
 Database::Database(const std::filesystem::path& file) {
+    // SQLite's count of the memory it holds takes a lock at every allocation; nothing reads it.
+    static std::once_flag configured;
+    std::call_once(configured, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
     // Only the thread that writes the output uses the database.
     const int status = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                                        nullptr);

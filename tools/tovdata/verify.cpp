@@ -20,9 +20,9 @@ struct VerifyItem {
 };
 
 VerifyItem verifyOne(const OfficeDataSet& dataSet, const OfficeInput& input) {
-    VerifyItem item{input.file.generic_string(), {}, {}};
+    VerifyItem item{input.file, {}, {}};
     try {
-        OfficeMachine machine(dataSet.folder, input.file.parent_path());
+        OfficeMachine machine(dataSet.folder, std::filesystem::path(input.file).parent_path());
         machine.startUp();
         item.path = loadApplication(machine, dataSet, input).path;
         item.failures = runCheckPass(machine);
