@@ -1,12 +1,12 @@
 // The check pass over the sample application, with answers that pass every check.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "engine/messages.hpp"
+#include "support/office_generator.hpp"
 #include "validation/pass_scenario.hpp"
 
 namespace tov {
@@ -19,19 +19,6 @@ namespace keys = testing::keys;
 constexpr int kEnteredHighSchool = 108;   // page 9, a month/year of the years 81 to 94
 constexpr int kHighSchoolPage = 9;
 
-// "field = answer" lines.
-std::map<int, std::string> sampleAnswers() {
-    std::ifstream in(testing::fixturePath("validation/fixtures/sample-answers.txt"));
-    std::map<int, std::string> answers;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        const auto equals = line.find(" = ");
-        answers[std::stoi(line.substr(0, equals))] = line.substr(equals + 3);
-    }
-    return answers;
-}
-
 class SamplePass : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -39,7 +26,7 @@ protected:
         h = std::make_unique<EngineHarness>(CompiledDataSet{testing::sampleDataSet()});
     }
     void start(std::map<int, std::string> changes = {}) {
-        auto answers = sampleAnswers();
+        auto answers = testing::sampleRightAnswers();
         ASSERT_FALSE(answers.empty());
         for (auto& [field, text] : changes) answers[field] = text;
         testing::saveAnswers(*h, answers, "ZRU");

@@ -38,8 +38,7 @@ void openTarget(ExportTarget& target, OutputFormat format, const ReplacedOutput&
         target.writer = makeSqliteExport(output.temporary(), dataSet);
         return;
     }
-    target.stream.open(output.temporary(), std::ios::binary);
-    if (!target.stream) throw std::runtime_error(output.temporary().string() + ": cannot be written");
+    target.stream = openTextOutput(output);
     target.writer = format == OutputFormat::Csv ? makeCsvExport(target.stream, dataSet)
                                                 : makeJsonLinesExport(target.stream, dataSet);
 }
@@ -77,10 +76,7 @@ int runExport(const OfficeRun& run, std::ostream& log) {
         });
     progress.finish();
     target.writer->finish();
-    if (target.stream.is_open()) {
-        target.stream.close();
-        if (!target.stream) throw std::runtime_error(output.temporary().string() + ": cannot be written");
-    }
+    closeTextOutput(target.stream, output);
     output.commit();
 
     log << exported << " applications exported to " << run.output.string();

@@ -44,4 +44,16 @@ void ReplacedOutput::commit() {
     committed_ = true;
 }
 
+std::ofstream openTextOutput(const ReplacedOutput& output) {
+    std::ofstream stream(output.temporary(), std::ios::binary);
+    if (!stream) throw std::runtime_error(output.temporary().string() + ": cannot be written");
+    return stream;
+}
+
+void closeTextOutput(std::ofstream& stream, const ReplacedOutput& output) {
+    if (!stream.is_open()) return;
+    stream.close();
+    if (!stream) throw std::runtime_error(output.temporary().string() + ": cannot be written");
+}
+
 }  // namespace tov::datatool

@@ -4,6 +4,7 @@
 // output as it was.
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace tov::datatool {
@@ -28,5 +29,9 @@ private:
     std::filesystem::path target_, temporary_;
     bool committed_ = false;
 };
+
+// The temporary file as a stream, for the text formats; both raise when the file fails.
+std::ofstream openTextOutput(const ReplacedOutput& output);
+void closeTextOutput(std::ofstream& stream, const ReplacedOutput& output);
 
 }  // namespace tov::datatool

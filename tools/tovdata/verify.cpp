@@ -55,8 +55,7 @@ void openTarget(FailureTarget& target, const std::filesystem::path& file, const 
         target.writer = makeSqliteFailures(target.output->temporary(), dataSet);
         return;
     }
-    target.stream.open(target.output->temporary(), std::ios::binary);
-    if (!target.stream) throw std::runtime_error(target.output->temporary().string() + ": cannot be written");
+    target.stream = openTextOutput(*target.output);
     target.writer = format == OutputFormat::Csv ? makeCsvFailures(target.stream, dataSet)
                                                 : makeJsonLinesFailures(target.stream, dataSet);
 }
@@ -64,10 +63,7 @@ void openTarget(FailureTarget& target, const std::filesystem::path& file, const 
 void closeTarget(FailureTarget& target) {
     if (!target.writer) return;
     target.writer->finish();
-    if (target.stream.is_open()) {
-        target.stream.close();
-        if (!target.stream) throw std::runtime_error(target.output->temporary().string() + ": cannot be written");
-    }
+    closeTextOutput(target.stream, *target.output);
     target.output->commit();
 }
 
