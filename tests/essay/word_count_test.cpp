@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 
 #include "essay_desk.hpp"
 #include "forms/text_buffer.hpp"
 #include "forms/text_change.hpp"
+#include "support/random_text.hpp"
 
 namespace tov::essay {
 namespace {
@@ -54,14 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(WordCountChange, RandomEditsFollowTheRecount) {
-    std::mt19937 random(23);
-    const std::string alphabet = "ab \t\r\n";
-    auto pick = [&](std::size_t below) { return std::uniform_int_distribution<std::size_t>(0, below)(random); };
-    auto someText = [&](std::size_t most) {
-        std::string text(pick(most), ' ');
-        for (char& c : text) c = alphabet[pick(alphabet.size() - 1)];
-        return text;
-    };
+    test_support::RandomText random(23, "ab \t\r\n");
+    auto pick = [&](std::size_t most) { return random.upTo(most); };
+    auto someText = [&](std::size_t longest) { return random.text(longest); };
     for (int round = 0; round < 2000; ++round) {
         const std::string text = someText(12);
         const std::size_t at = pick(text.size());

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
+
+#include "support/random_text.hpp"
 
 namespace tov::forms {
 namespace {
@@ -62,17 +63,12 @@ INSTANTIATE_TEST_SUITE_P(
         RowsCase{"the whole text replaced", "one two three", 4, {0, "one two three", "four"}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
-// Many small edits, near each other and far apart, of texts of blanks, letters and line ends at narrow widths, where
-// rows wrap, join and split the most.
+// Many small edits, near each other and far apart, of texts of blanks, letters and line ends
+// at narrow widths, where rows wrap, join and split the most.
 TEST(KeptRows, RandomEditsMatchAFreshLayout) {
-    std::mt19937 random(15);
-    const std::string alphabet = "ab  \r\n";
-    auto pick = [&](std::size_t below) { return std::uniform_int_distribution<std::size_t>(0, below)(random); };
-    auto someText = [&](std::size_t most) {
-        std::string text(pick(most), ' ');
-        for (char& c : text) c = alphabet[pick(alphabet.size() - 1)];
-        return text;
-    };
+    test_support::RandomText random(15, "ab  \r\n");
+    auto pick = [&](std::size_t most) { return random.upTo(most); };
+    auto someText = [&](std::size_t longest) { return random.text(longest); };
     for (int round = 0; round < 300; ++round) {
         std::string text = someText(40);
         TextBuffer buffer(text);
