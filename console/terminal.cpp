@@ -71,12 +71,21 @@ void learnTerminalKeys(KeyDecoder& decoder) {
     }
 }
 
+// Asked before newterm(), which keeps memory it never frees when it fails on an unknown type.
+bool terminfoKnows(const char* type) {
+    int status = 0;
+    if (setupterm(type, STDOUT_FILENO, &status) != OK) return false;
+    del_curterm(cur_term);
+    return true;
+}
+
 // Why the programs cannot run on what they were given, or nothing when they can.
 std::optional<std::string> missingTerminal() {
     if (!isatty(STDIN_FILENO)) return "standard input is not a terminal";
     if (!isatty(STDOUT_FILENO)) return "standard output is not a terminal";
     const char* type = std::getenv("TERM");
     if (!type || !*type) return "TERM is not set";
+    if (!terminfoKnows(type)) return "unknown terminal type '" + std::string(type) + "'";
     return std::nullopt;
 }
 
