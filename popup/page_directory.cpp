@@ -9,7 +9,7 @@
 namespace tov {
 
 namespace {
-constexpr int kDirectoryLineWidth = 52;
+constexpr int kDirectoryLineWidth = 52;   // a description of up to 41 characters
 constexpr int kDirectoryAnchorRow = 4;
 }  // namespace
 
@@ -18,6 +18,8 @@ std::string directoryLine(int page, std::string_view description) {
     line += numberText(page);
     line += " ...... ";
     line += description;
+    // A longer description would carry the highlight past the window's frame.
+    if (line.size() > static_cast<std::size_t>(kDirectoryLineWidth)) line.resize(kDirectoryLineWidth);
     return line;
 }
 

@@ -137,6 +137,7 @@ TEST(DirectoryLine, NumbersLineUpInThreeColumns) {
     EXPECT_EQ(directoryLine(7, "ACADEMIC RECORD"), "  7 ...... ACADEMIC RECORD");
     EXPECT_EQ(directoryLine(12, "ESSAY"), " 12 ...... ESSAY");
     EXPECT_EQ(directoryLine(30, ""), " 30 ...... ");
+    EXPECT_EQ(directoryLine(3, std::string(41, 'A') + "CUT OFF"), "  3 ...... " + std::string(41, 'A'));
 }
 
 }  // namespace

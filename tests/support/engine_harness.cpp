@@ -25,7 +25,7 @@ std::vector<std::filesystem::path> makeDiskettes(const std::filesystem::path& ro
 // The faults of a source the compiler refuses, as one text; empty when it compiled.
 std::string compileInto(const std::filesystem::path& source, const std::filesystem::path& output) {
     const datatool::Problems problems = datatool::compileDataSet(source, output);
-    if (problems.empty()) return {};
+    if (!datatool::hasErrors(problems)) return {};
     std::ostringstream faults;
     faults << "the fixture " << source.string() << " does not compile:";
     for (const datatool::Problem& problem : problems) faults << "\n  " << problem;

@@ -11,4 +11,10 @@ namespace tov::datatool {
 // (notes at most) means the programs can work with it.
 Problems checkDataSet(const std::filesystem::path& dir);
 
+// What a clean check reports: "ok: N pages, M fields, K files".
+struct DataSetSize {
+    int pages = 0, fields = 0, files = 0;
+};
+Problems checkDataSet(const std::filesystem::path& dir, DataSetSize& size);
+
 }  // namespace tov::datatool

@@ -1,6 +1,8 @@
 #include "tools/tovdata/compile.hpp"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 #include <system_error>
 
 #include "tools/tovdata/compiled_model.hpp"
@@ -63,6 +65,16 @@ DataSetSource readSourceFolder(const SourceFiles& dir, const std::string& folder
     return source;
 }
 
+// The first error of a line is the one to mend; those after it mostly follow from it (a tab
+// shifts every column after it, an unknown name leaves a reference empty).
+void keepFirstErrorOfEachLine(Problems& problems) {
+    std::set<std::pair<std::string, int>> faultyLines;
+    std::erase_if(problems, [&](const Problem& problem) {
+        if (problem.note || problem.line == 0) return false;
+        return !faultyLines.insert({problem.file, problem.line}).second;
+    });
+}
+
 void addRegularFiles(const fs::path& dir, const std::string& prefix, SourceFiles& files) {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(dir, error))
@@ -92,9 +104,11 @@ SourceFiles readSourceFiles(const fs::path& dir) {
 
 OutputFiles compileSources(const SourceFiles& sources, const std::string& folder, Problems& problems) {
     DataSetSource read = readSourceFolder(sources, folder, problems);
-    if (!problems.empty()) return {};
+    keepFirstErrorOfEachLine(problems);
+    if (hasErrors(problems)) return {};
     CompiledDataSet data = resolveDataSet(read, problems);
-    if (!problems.empty()) return {};
+    keepFirstErrorOfEachLine(problems);
+    if (hasErrors(problems)) return {};
     OutputFiles files = writeDataSet(data);
     applyRawForms(sources, files, problems);
     return files;
@@ -107,7 +121,7 @@ Problems compileDataSet(const fs::path& source, const fs::path& output) {
         return problems;
     }
     OutputFiles files = compileSources(readSourceFiles(source), source.filename().string(), problems);
-    if (problems.empty()) writeOutput(output, files, problems);
+    if (!hasErrors(problems)) writeOutput(output, files, problems);
     return problems;
 }
 

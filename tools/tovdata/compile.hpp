@@ -13,8 +13,8 @@ namespace tov::datatool {
 // The files of a source folder by name; a file of the raw/ folder is named "raw/NAME".
 using SourceFiles = std::map<std::string, std::string>;
 
-// Compiles the source folder into the output folder (created when missing). Returns the faults of
-// the source; when there is any, nothing is written.
+// Compiles the source folder into the output folder (created when missing). Returns the faults and
+// notes of the source; when there is a fault, nothing is written.
 Problems compileDataSet(const std::filesystem::path& source, const std::filesystem::path& output);
 
 // Every regular file of the source folder and of its raw/ folder.

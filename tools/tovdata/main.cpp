@@ -50,6 +50,20 @@ int decompile(const char* dataSet, const char* sourceDir) {
     return report(outcome.faults);
 }
 
+std::string counted(int count, const std::string& thing) {
+    return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+}
+
+// A clean data set (notes at most) ends with one line saying so.
+int check(const char* dataSet) {
+    tov::datatool::DataSetSize size;
+    const int status = report(tov::datatool::checkDataSet(dataSet, size));
+    if (status == 0)
+        std::cout << "ok: " << counted(size.pages, "page") << ", " << counted(size.fields, "field") << ", "
+                  << counted(size.files, "file") << "\n";
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,7 +74,7 @@ int main(int argc, char** argv) {
     }
     if ((command == "--version" || command == "-V") && argc == 2) return show(kVersion);
     if (command == "compile" && argc == 4) return report(tov::datatool::compileDataSet(argv[2], argv[3]));
-    if (command == "check" && argc == 3) return report(tov::datatool::checkDataSet(argv[2]));
+    if (command == "check" && argc == 3) return check(argv[2]);
     if (command == "decompile" && argc == 4) return decompile(argv[2], argv[3]);
     if (command == "new" && argc == 3) return report(tov::datatool::writeSkeleton(argv[2]));
     if (command == "preview" && argc >= 3)

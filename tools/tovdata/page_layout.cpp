@@ -85,6 +85,24 @@ int nearestFieldInDirection(const std::vector<Bracket>& brackets, std::size_t k,
 
 }  // namespace
 
+std::vector<int> strayBracketColumns(const std::string& line) {
+    std::vector<bool> inField(line.size(), false);
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if (const int length = bracketLengthAt(line, i); length > 0) {
+            for (int k = 0; k < length + 2; ++k) inField[i + static_cast<std::size_t>(k)] = true;
+            i += static_cast<std::size_t>(length) + 1;
+        }
+    auto fieldOrUnderscore = [&](std::size_t i) { return i < line.size() && (inField[i] || line[i] == '_'); };
+    std::vector<int> columns;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (inField[i]) continue;
+        const bool stray = (line[i] == '[' && fieldOrUnderscore(i + 1)) ||
+                           (line[i] == ']' && i > 0 && fieldOrUnderscore(i - 1));
+        if (stray) columns.push_back(static_cast<int>(i) + 1);
+    }
+    return columns;
+}
+
 int defaultUpDownTarget(const std::vector<Bracket>& brackets, std::size_t k, int step) {
     int nearest = nearestFieldInDirection(brackets, k, step);
     if (nearest != 0) return nearest;

@@ -26,6 +26,10 @@ PageDrawing layOutPage(const std::vector<std::string>& screen, const std::vector
 // The field (1 = the page's first) that Up (step -1) or Down (step +1) reaches from field k + 1
 // when the source leaves the target out: the nearest field by column on the nearest row above or
 // below, else the field before or after, wrapping round the page.
+// The columns (1-based) of brackets on a drawn line that look like part of a field but make
+// none: "[__" without its "]", "__]" without its "[", or a bracket doubled beside a field.
+std::vector<int> strayBracketColumns(const std::string& line);
+
 int defaultUpDownTarget(const std::vector<Bracket>& brackets, std::size_t k, int step);
 
 }  // namespace tov::datatool

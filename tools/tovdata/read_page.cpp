@@ -9,6 +9,9 @@ namespace {
 
 enum class Section { header, screen, colours, fields };
 
+// The width of a line of the page directory's window.
+constexpr std::size_t longestBrowseText = 41;
+
 struct PageText {
     std::vector<std::string> screen, mask;
     int screenStart = 0, maskStart = 0;  // source line of the first row of each section
@@ -26,6 +29,10 @@ void readHeaderLine(const SourceFile& file, int lineNo, PageSource& page, char& 
     const std::string& key = words[0].text;
     if (key == "browse") {
         page.browse = restAfterWords(line, 1);
+        if (page.browse.size() > longestBrowseText)
+            addNote(problems, file.name, lineNo, words[0].column,
+                    "browse text of " + std::to_string(page.browse.size()) + " characters; the page directory shows " +
+                        std::to_string(longestBrowseText) + " and cuts the rest");
     } else if (key == "colour" && words.size() == 2 && words[1].text.size() == 1 &&
                words[1].text[0] >= '1' && words[1].text[0] <= '6') {
         defaultColour = words[1].text[0];
@@ -36,6 +43,22 @@ void readHeaderLine(const SourceFile& file, int lineNo, PageSource& page, char& 
         addFault(problems, file.name, lineNo, words[0].column,
                  "expected 'browse TEXT', 'colour 1-6', 'skip if-empty FIELD' or 'skip if-filled FIELD'");
     }
+}
+
+// The type codes the program gives a check rule or a behaviour.
+bool isKnownTypeCode(int code) { return code <= 36 || (code >= 51 && code <= 55) || code == 60; }
+
+std::string upperCase(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+std::string fieldNameFault(const std::string& written) {
+    const std::string name = written.substr(0, written.find('@'));
+    if (name != upperCase(name) && isFieldName(upperCase(name)))
+        return "names must be upper case: " + upperCase(name);
+    return "field name must be NAME, NAME@number, - or -@number";
 }
 
 bool readFieldName(const Word& word, FieldSource& field) {
@@ -82,7 +105,7 @@ void readFieldLine(const SourceFile& file, int lineNo, PageSource& page, Problem
     auto fault = [&](int w, const std::string& message) {
         addFault(problems, file.name, lineNo, words[w].column, message);
     };
-    if (!readFieldName(words[0], field)) fault(0, "field name must be NAME, NAME@number, - or -@number");
+    if (!readFieldName(words[0], field)) fault(0, fieldNameFault(words[0].text));
     field.prompt = words[1].text;
     if (!isDigits(field.prompt) || field.prompt.size() > 3) fault(1, "prompt must be a message number");
     field.up = {words[2].text, place(2)};
@@ -92,6 +115,10 @@ void readFieldLine(const SourceFile& file, int lineNo, PageSource& page, Problem
     if (field.rule.size() != 1 || !isDigits(field.rule)) fault(5, "Enter rule must be one digit 0-9");
     field.type = words[6].text;
     if (field.type.size() != 2 || !isDigits(field.type)) fault(6, "type code must be two digits");
+    else if (!isKnownTypeCode(std::stoi(field.type)))
+        addNote(problems, file.name, lineNo, words[6].column,
+                "type code " + field.type + " has no meaning to the program: a plain field without a check "
+                "(codes are 00-36, 51-55 and 60; see FORMAT.md)");
     if (!readParams(words[7], place(7), field))
         fault(7, "params are parts joined by '/': digits, '.' for a blank, or field names");
     field.help = words[8].text;
@@ -120,6 +147,19 @@ void reportOversizedDrawing(const SourceFile& file, const PageText& text, Proble
     if (text.mask.size() > text.screen.size())
         addFault(problems, file.name, text.maskStart + static_cast<int>(text.screen.size()), 1,
                  "colour mask has more lines than the screen");
+}
+
+// When the drawing and the table disagree, the likely cause is on a screen row: said there.
+bool reportStrayBrackets(const SourceFile& file, const PageText& text, Problems& problems) {
+    bool found = false;
+    for (std::size_t k = 0; k < text.screen.size(); ++k)
+        for (int column : strayBracketColumns(text.screen[k])) {
+            addFault(problems, file.name, text.screenStart + static_cast<int>(k), column,
+                     std::string("this '") + text.screen[k][static_cast<std::size_t>(column - 1)] +
+                         "' makes no field: a field is '[', one '_' for each character, ']'");
+            found = true;
+        }
+    return found;
 }
 
 }  // namespace
@@ -163,6 +203,7 @@ PageSource readPage(const SourceFile& file, Problems& problems) {
     PageDrawing drawing = layOutPage(text.screen, text.mask, defaultColour);
     page.runs = drawing.runs;
     if (drawing.brackets.size() != page.fields.size()) {
+        if (reportStrayBrackets(file, text, problems)) return page;
         int where = text.fieldLines.empty() ? 0 : text.fieldLines.front();
         addFault(problems, file.name, where, 0,
                  "the screen draws " + std::to_string(drawing.brackets.size()) + " fields but the table lists " +

@@ -42,11 +42,18 @@ void checkDescriptionField(const CompiledDataSet& data, int number, const Compil
     int codeLength = data.fields[sourceField - 1].bracket.length;
     int recordLength = 0;
     for (int width : table->widths) recordLength += width;
-    if (table->widths[0] != codeLength || recordLength != codeLength + field.bracket.length)
+    auto widthFault = [&](const std::string& what, int tableWidth, const std::string& field, int fieldWidth) {
         addFault(problems, at.file, at.line, 0,
-                 "table " + tableNumber + " must have a code as wide as the source field (" +
-                     std::to_string(codeLength) + ") and records of code + description (" +
-                     std::to_string(codeLength + field.bracket.length) + ")");
+                 "the " + what + " of table " + tableNumber + " is " + std::to_string(tableWidth) + " wide, " + field +
+                     " " + std::to_string(fieldWidth) + ": make the " +
+                     (tableWidth > fieldWidth ? what + " narrower or the field wider"
+                                              : what + " wider or the field narrower"));
+    };
+    const int descriptionWidth = recordLength - table->widths[0];
+    if (table->widths[0] != codeLength)
+        widthFault("code column", table->widths[0], "the source field", codeLength);
+    else if (descriptionWidth != field.bracket.length)
+        widthFault("description (the columns after the code)", descriptionWidth, "this field", field.bracket.length);
     if (table->records.size() > static_cast<std::size_t>(reachableEntries(descriptionProbeLimit)))
         addFault(problems, at.file, at.line, 0, "table " + tableNumber + " has more than 8191 entries to search");
 }

@@ -41,6 +41,10 @@ void addFault(Problems& problems, const std::string& file, int line, int column,
     problems.push_back({file, line, column, std::move(message)});
 }
 
+void addNote(Problems& problems, const std::string& file, int line, int column, std::string message) {
+    problems.push_back({file, line, column, std::move(message), true});
+}
+
 void reportTabs(const SourceFile& file, Problems& problems) {
     for (std::size_t i = 0; i < file.lines.size(); ++i) {
         auto tab = file.lines[i].find('\t');

@@ -33,6 +33,8 @@ bool isCommentOrBlank(const std::string& line);
 bool isFieldName(const std::string& text);
 
 void addFault(Problems& problems, const std::string& file, int line, int column, std::string message);
+// Worth knowing, harms nothing: the source still compiles.
+void addNote(Problems& problems, const std::string& file, int line, int column, std::string message);
 
 // Reports every tab character of the file; columns would be ambiguous.
 void reportTabs(const SourceFile& file, Problems& problems);
