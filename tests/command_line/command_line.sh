@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The command line of the three programs: help and version in both spellings, on standard
 # output with status 0; a wrong word is a usage error with status 2 on standard error.
-# tovdata check: status 1 for errors only, its notes come after them.
+# tovdata check: status 1 for errors only, its notes come after them; a clean one says "ok: ...".
 #   command_line.sh TOVZRU95 ZRUESSAY TOVDATA PROGRAM-DISKETTE
 set -uo pipefail
 
@@ -36,9 +36,9 @@ expect 2 "" "usage: tovdata" "$3"
 work=$(mktemp -d "${TMPDIR:-/tmp}/tov-command-line-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 cp -r "$4" "$work/data"
-expect 0 "" "" "$3" check "$work/data"
+expect 0 "ok: 17 pages, 396 fields, 46 files" "" "$3" check "$work/data"
 sed -i '2s/.*/10\r/' "$work/data/CODE150I.ZRU"   # the country list shows 9 of its entries
-expect 0 "" "CODE150I.ZRU:2: note: recordCount 10" "$3" check "$work/data"
+expect 0 "ok: 17 pages" "CODE150I.ZRU:2: note: recordCount 10" "$3" check "$work/data"
 rm "$work/data/BROWSE.ZRU"
 expect 1 "" "BROWSE.ZRU: missing"$'\n'"CODE150I.ZRU:2: note:" "$3" check "$work/data"
 

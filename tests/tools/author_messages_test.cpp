@@ -15,7 +15,7 @@ struct Fault {
 };
 
 std::string compileWith(const Fault& fault) {
-    SourceFiles sources = skeletonSources();
+    SourceFiles sources = newApplicationSources();
     std::string& text = sources.at(fault.file);
     const auto at = text.find(fault.written);
     if (at == std::string::npos) return "the skeleton has no " + fault.written;
@@ -32,7 +32,7 @@ const std::string kStateLine = "STATE          54     -  -    -    0    09   999
 
 // A description field for the state, looked up in a table whose columns may not fit it.
 SourceFiles withStateNames(const std::string& columns) {
-    SourceFiles sources = skeletonSources();
+    SourceFiles sources = newApplicationSources();
     sources["16-states.codes"] = "@table 16\n@columns " + columns + "\nCA | CALIFORNIA\nNV | NEVADA\n";
     std::string& page = sources[kPage];
     page.replace(page.find(" STATE OF RESIDENCE [__]"), 24, " STATE OF RESIDENCE [__] [______________]");
@@ -82,7 +82,7 @@ TEST(AuthorMessages, ACodeTableTooWideOrTooNarrowSaysWhichSide) {
 }
 
 TEST(AuthorMessages, NotesDoNotStopTheCompiler) {
-    SourceFiles sources = skeletonSources();
+    SourceFiles sources = newApplicationSources();
     sources[kPage].replace(sources[kPage].find(kStateLine), kStateLine.size(),
                            "STATE          54     -  -    -    0    99   999     1    CA");
     Problems problems;

@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"help topic not in help", "2-more.page", "999          1", "999          7", "2-more.page", 6, "help topic 7"},
         Refusal{"template without END FILE", "1.print", "END FILE\n", "", "1.print", 2, "no 'END FILE'"},
         Refusal{"marker naming no field", "1.print", "@&FIRST ", "@&SECOND ", "1.print", 2, "no field named SECOND"},
-        Refusal{"description table of the wrong width", "15-countries.codes", "NAME 14", "NAME 20", "1-names.page", 13, "must have a code"},
+        Refusal{"description table of the wrong width", "15-countries.codes", "NAME 14", "NAME 20", "1-names.page", 13, "is 20 wide, this field 14: make the description"},
         Refusal{"pick list that does not exist", "1-names.page", "60 150", "60 159", "1-names.page", 12, "no pick list 159"},
         Refusal{"up target on another page", "1-names.page", "LAST@1     51 - -", "LAST@1     51 MORE -", "1-names.page", 10, "not on this page"},
         Refusal{"screen wider than 80 columns", "2-more.page", " MORE [_____]", " MORE [_____]" + std::string(70, 'X'), "2-more.page", 4, "longer than 80"},

@@ -27,7 +27,8 @@ OutputFiles filesOf(const fs::path& dir) {
 OutputFiles compiled(const fs::path& source) {
     ScratchDir out;
     Problems faults = compileDataSet(source, out.path());
-    for (const auto& fault : faults) ADD_FAILURE() << describe(fault);
+    for (const auto& fault : faults)
+        if (!fault.note) ADD_FAILURE() << describe(fault);
     return filesOf(out.path());
 }
 

@@ -99,9 +99,10 @@ OutputFiles compileMended(SourceTexts& sources, const DecompileContext& context,
     for (int round = 0; round < repairRounds; ++round) {
         Problems faults;
         OutputFiles files = compileSources(sources, "sources", faults);
-        if (faults.empty()) return files;
+        if (!hasErrors(faults)) return files;
         bool mended = true;
-        for (const auto& fault : faults) mended = mended && repair(sources, fault, context, notes);
+        for (const auto& fault : faults)
+            if (!fault.note) mended = mended && repair(sources, fault, context, notes);
         if (!mended) break;
     }
     notes.push_back(noteOn("sources", 0, "the readable sources would not compile; every data file is kept raw"));

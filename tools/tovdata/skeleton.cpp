@@ -17,7 +17,7 @@ Problems writeSkeleton(const fs::path& dir) {
         return problems;
     }
     fs::create_directories(dir, error);
-    for (const auto& [name, text] : skeletonSources())
+    for (const auto& [name, text] : newApplicationSources())
         if (!writeFileBytes(dir / name, text)) {
             addFault(problems, (dir / name).string(), 0, 0, "cannot be written");
             break;

@@ -10,7 +10,7 @@ namespace tov::datatool {
 
 // The skeleton's source files by name: info, every message the engine shows (neutral wording),
 // help with topic 81, one page of a few fields, an intro page, a print template and a map.
-SourceFiles skeletonSources();
+SourceFiles newApplicationSources();
 
 // Writes the skeleton into `dir`, which must be missing or empty. Returns the faults.
 Problems writeSkeleton(const std::filesystem::path& dir);

@@ -150,7 +150,7 @@ constexpr const char* kMap = R"(# common-order slot = field: where the answer tr
 
 }  // namespace
 
-SourceFiles skeletonSources() {
+SourceFiles newApplicationSources() {
     return {{"info.txt", kInfo},       {"messages.txt", kMessages}, {"help.txt", kHelp},
             {"intro.txt", kIntro},     {"1-applicant.page", kPage}, {"1-application.print", kPrint},
             {"map.txt", kMap}};
