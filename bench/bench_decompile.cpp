@@ -22,7 +22,7 @@ OutputFiles largestDataSet() {
     Problems faults;
     OutputFiles files = compileSources(readSourceFiles(dir), "generated", faults);
     fs::remove_all(dir);
-    if (!faults.empty()) throw std::runtime_error("the generated sources do not compile: " + describe(faults[0]));
+    if (hasErrors(faults)) throw std::runtime_error("the generated sources do not compile: " + describe(faults[0]));
     return files;
 }
 

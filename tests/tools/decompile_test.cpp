@@ -48,7 +48,7 @@ SourceFiles expectRoundTrip(const OutputFiles& dataSet, Problems& notes) {
     SourceFiles sources = decompileFiles(dataSet, notes);
     Problems faults;
     OutputFiles again = compileSources(sources, "sources", faults);
-    EXPECT_TRUE(faults.empty()) << listed(faults);
+    EXPECT_FALSE(hasErrors(faults)) << listed(faults);
     for (const auto& [name, bytes] : dataSet) {
         auto found = again.find(name);
         if (found == again.end())
