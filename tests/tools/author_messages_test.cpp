@@ -2,6 +2,7 @@
 // message that says what to change, on the line that has the fault.
 #include <gtest/gtest.h>
 
+#include "dataset_fixture.hpp"
 #include "tools/tovdata/compile.hpp"
 #include "tools/tovdata/skeleton.hpp"
 
@@ -79,6 +80,21 @@ TEST(AuthorMessages, ACodeTableTooWideOrTooNarrowSaysWhichSide) {
         EXPECT_EQ(problems[0].message, message);
         EXPECT_EQ(problems[0].file, kPage);
     }
+}
+
+// The sample's field 391 is one the program fills when printing; as a plain field it is noted.
+TEST(AuthorMessages, AFieldTheProgramWritesIsNotedWhenNotMadeForIt) {
+    SourceFiles sources = readSourceFiles(sampleSource("zru"));
+    std::string& page = sources.at("17-summary-for-printing.page");
+    const std::string aid = "AID_SUMMARY@391        336 -     -     -                  0    24";
+    ASSERT_NE(page.find(aid), std::string::npos);
+    page.replace(page.find(aid) + aid.size() - 2, 2, "00");
+    Problems problems;
+    compileSources(sources, "zru", problems);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_TRUE(problems[0].note);
+    EXPECT_EQ(problems[0].message,
+              "field 391 is written by the program when printing (from field 92): make it type 24, or move this field");
 }
 
 TEST(AuthorMessages, NotesDoNotStopTheCompiler) {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "tools/tovdata/engine_constants.hpp"
+#include "tools/tovdata/fixed_field_numbers.hpp"
 #include "tools/tovdata/record_format.hpp"
 #include "tools/tovdata/resolve_steps.hpp"
 #include "tools/tovdata/source_reader.hpp"
@@ -103,6 +104,7 @@ void resolveFieldTypes(const DataSetSource& source, CompiledDataSet& data, Probl
                 addFault(problems, at.file, at.line, 0, "help topic " + fieldSource.help + " is not in help.txt");
             if (field.type == "06") checkDescriptionField(data, number, data.pages[p], at, problems);
             if (field.type == "60") checkPickListField(data, number, at, problems);
+            noteFixedFieldNumber(data, number, at, problems);
         }
     }
 }

@@ -87,9 +87,11 @@ constexpr const char* kHelp = R"(# @topic NUMBER TITLE, then the topic's lines (
 @topic 81 INSTRUCTIONS AND KEY ASSIGNMENTS
 F1  HELP FOR THIS QUESTION          F2  CHANGE AN ANSWER, OR PICK FROM A LIST
 F3  THE PAGE DIRECTORY              F5  EXAMPLE ANSWERS FOR THIS PAGE
-F6  CHECK THE APPLICATION           F7  QUIT
-F8  PRINT                           F10 SAVE ON THE DISKETTE
+F4  PRINT                           F6  CHECK THE APPLICATION
+F7  QUIT                            F8  ANSWERS FROM ANOTHER APPLICATION
+F9  LOAD YOUR SAVED APPLICATION     F10 SAVE ON THE DISKETTE
 PGUP / PGDN  PAGE BEFORE / AFTER    ENTER  THE NEXT QUESTION
+CTRL+L  THESE INSTRUCTIONS          CTRL+U  COLOUR OR MONOCHROME
 @topic 1 YOUR NAME AND BIRTH DATE
 Give your name as it appears on your school records.
 The birth date is three numbers: month, day and the last two digits of the year.
