@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "tools/preview/preview_command.hpp"
 #include "tools/tovdata/check.hpp"
 #include "tools/tovdata/compile.hpp"
 #include "tools/tovdata/decompile.hpp"
 #include "tools/tovdata/office_command.hpp"
 #include "tools/tovdata/skeleton.hpp"
-#include "tools/preview/preview_command.hpp"
 
 namespace {
 
