@@ -1,8 +1,6 @@
 #include "tools/preview/page_pictures.hpp"
 
-#include <random>
 #include <stdexcept>
-#include <system_error>
 
 #include "console/console.hpp"
 #include "console/headless.hpp"
@@ -12,32 +10,13 @@
 #include "engine/page_model.hpp"
 #include "program/run.hpp"
 #include "program/startup.hpp"
+#include "tools/preview/temporary_folder.hpp"
 
 namespace tov::preview {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// An empty diskette for drive A:, so that no saved application is offered; removed with the object.
-class EmptyDiskette {
-public:
-    EmptyDiskette() {
-        std::random_device random;
-        path_ = fs::temp_directory_path() / ("tovdata-preview-" + std::to_string(random()));
-        fs::create_directories(path_);
-    }
-    ~EmptyDiskette() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    EmptyDiskette(const EmptyDiskette&) = delete;
-    EmptyDiskette& operator=(const EmptyDiskette&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 // Runs the program from `first` until it waits for a key that never comes.
 void runUntilItWaits(Engine& e, Step first) {
@@ -66,7 +45,7 @@ void showPage(Engine& e, int page, bool examples) {
 }  // namespace
 
 std::vector<PagePicture> paintPages(const fs::path& dataSet, const PictureRequest& request) {
-    EmptyDiskette diskette;
+    const TemporaryFolder diskette("tovdata-preview-");   // drive A:, empty: no saved application is offered
     console::HeadlessBackend keyboard;
     console::DriveConfig drives;
     drives.programDiskette = dataSet;

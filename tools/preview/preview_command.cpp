@@ -3,11 +3,10 @@
 #include <exception>
 #include <filesystem>
 #include <optional>
-#include <random>
-#include <system_error>
 
 #include "tools/preview/page_pictures.hpp"
 #include "tools/preview/picture_formats.hpp"
+#include "tools/preview/temporary_folder.hpp"
 #include "tools/tovdata/compile.hpp"
 #include "tools/tovdata/text_file.hpp"
 
@@ -52,28 +51,6 @@ std::optional<PreviewArguments> parse(const std::vector<std::string>& arguments)
     return parsed;
 }
 
-// The compiled data set of a source folder, in a temporary folder removed with the object.
-class CompiledSource {
-public:
-    explicit CompiledSource(const fs::path& source) {
-        std::random_device random;
-        path_ = fs::temp_directory_path() / ("tovdata-preview-data-" + std::to_string(random()));
-        problems_ = datatool::compileDataSet(source, path_);
-    }
-    ~CompiledSource() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    CompiledSource(const CompiledSource&) = delete;
-    CompiledSource& operator=(const CompiledSource&) = delete;
-    const fs::path& path() const { return path_; }
-    const datatool::Problems& problems() const { return problems_; }
-
-private:
-    fs::path path_;
-    datatool::Problems problems_;
-};
-
 bool isSourceFolder(const fs::path& folder) { return fs::exists(folder / "info.txt"); }
 
 std::string formatted(const std::vector<PagePicture>& pictures, const PreviewArguments& arguments) {
@@ -110,9 +87,10 @@ int previewCommand(const std::vector<std::string>& words, std::ostream& out, std
     }
     try {
         if (!isSourceFolder(arguments->folder)) return writePictures(arguments->folder, *arguments, out, errors);
-        CompiledSource compiled(arguments->folder);
-        for (const auto& problem : compiled.problems()) errors << problem << "\n";
-        if (hasErrors(compiled.problems())) return 1;
+        const TemporaryFolder compiled("tovdata-preview-data-");
+        const datatool::Problems problems = datatool::compileDataSet(arguments->folder, compiled.path());
+        for (const auto& problem : problems) errors << problem << "\n";
+        if (hasErrors(problems)) return 1;
         return writePictures(compiled.path(), *arguments, out, errors);
     } catch (const std::exception& error) {
         errors << arguments->folder.string() << ": " << error.what() << "\n";
