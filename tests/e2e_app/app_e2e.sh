@@ -402,9 +402,11 @@ print_pdf)
     pages=$(pdfinfo "$work/out.pdf" | awk '/^Pages:/ { print $2 }') || fail "pdfinfo cannot read out.pdf"
     feeds=$(cat "$work/program"/PRINT[1-4].ZRU | grep -c '^END ')
     [[ $pages -eq $feeds ]] || fail "out.pdf has $pages pages, the templates $feeds form feeds"
-    pdftotext -layout -f 1 -l 1 "$work/out.pdf" - | grep -qE "LAST NAME +GARCIA +FIRST +ELENA" ||
-        fail "page 1 does not hold the name: $(pdftotext -layout -f 1 -l 1 "$work/out.pdf" - | head -12)"
-    pdftotext -layout -f 1 -l 1 "$work/out.pdf" - | grep -qF "ZRU UNIVERSITY   APPLICATION FOR UNDERGRADUATE ADMISSION 1995" ||
+    # Read whole before matching: a grep -q that stops early would break the pipe under pipefail.
+    first_page=$(pdftotext -layout -f 1 -l 1 "$work/out.pdf" -) || fail "pdftotext cannot read out.pdf"
+    grep -qE "LAST NAME +GARCIA +FIRST +ELENA" <<<"$first_page" ||
+        fail "page 1 does not hold the name: $(head -12 <<<"$first_page")"
+    grep -qF "ZRU UNIVERSITY   APPLICATION FOR UNDERGRADUATE ADMISSION 1995" <<<"$first_page" ||
         fail "page 1 is not the form's first page"
     if [[ -n ${E2E_OUTPUT:-} ]]; then
         mkdir -p "$E2E_OUTPUT"

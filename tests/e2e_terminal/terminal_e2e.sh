@@ -37,7 +37,8 @@ everything() { tmux_ capture-pane -p -S - -t "$pane"; }
 row_has() { screen | sed -n "${1}p" | grep -qF -- "$2"; }
 # starts_a_run TEXT: TEXT begins with a change of attributes, so it looks different from what
 # stands just before it on its line.
-starts_a_run() { coloured_screen | grep -qE $'\e\\[[0-9;]*m'"$1"; }
+# (The screen is read whole first: a grep -q that stops early would break the pipe.)
+starts_a_run() { grep -qE $'\e\\[[0-9;]*m'"$1" <<<"$(coloured_screen)"; }
 
 # shell [TERM] [ENVIRONMENT...]: a fresh server with a bare shell at 80 x 25 in the work folder.
 starts=0
