@@ -32,8 +32,10 @@ eventually() {
         sleep 0.05
     done
 }
-shows() { screen | grep -qF -- "$1"; }
-hides() { ! screen | grep -qF -- "$1"; }
+# The screen is read whole before grep -q looks at it: under pipefail, a grep -q that stops at
+# the first match could break the pipe and turn a match into a failure (and `hides` into a pass).
+shows() { grep -qF -- "$1" <<<"$(screen)"; }
+hides() { local shown; shown=$(screen) && ! grep -qF -- "$1" <<<"$shown"; }
 # The same for a text that may run on from one row to the next.
-shows_across_rows() { screen | tr -d '\n' | grep -qF -- "$1"; }
+shows_across_rows() { local shown; shown=$(screen) && grep -qF -- "$1" <<<"${shown//$'\n'/}"; }
 wait_for() { eventually "the pane never showed '$1'" shows_across_rows "$1"; }
