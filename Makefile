@@ -1,5 +1,5 @@
 # The two commands of the README: `make run` and `make test`.
-.PHONY: all packages build run test asan bench install deb clean
+.PHONY: all packages build run test asan bench install deb clean web serve-web test-web
 
 PREFIX ?= /usr/local
 
@@ -39,4 +39,23 @@ deb: build
 	cpack --config build/CPackConfig.cmake -B build/packages
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-web
+
+# The application in a browser tab: the site in build/web/ (emscripten's own CMake tree in
+# build-web/, the data set from the native build). Emscripten's optimizer needs Debian's
+# node modules on NODE_PATH.
+WEB_NODE_PATH = NODE_PATH=/usr/share/nodejs
+web: build
+	@command -v emcmake >/dev/null || { echo "make web: emscripten is not installed (tools/system-packages.txt)"; exit 1; }
+	$(WEB_NODE_PATH) emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DTOV_WEB_SITE=$(CURDIR)/build/web -DTOV_WEB_DATASET=$(CURDIR)/build/apps/zru >/dev/null
+	$(WEB_NODE_PATH) cmake --build build-web
+
+# The browser test (tests/web): headless Chromium on the site, its screenshot of page 1 in
+# build/web-test/. Not part of `make test`: the emscripten build alone takes minutes.
+test-web: web
+	node --experimental-websocket tests/web/browser_test.mjs $(CURDIR)/build/web $(CURDIR)/build/web-test
+
+# The site on http://localhost:8095/.
+serve-web: web
+	python3 -m http.server 8095 --bind 127.0.0.1 --directory build/web

@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <locale>
+#include <sstream>
+#include <version>
 
 namespace tov {
 
@@ -69,6 +72,21 @@ bool fitsFixedForm(const Digits& d) {
     return -d.exponent - 1 + static_cast<int>(d.digits.size()) <= kSignificantDigits;
 }
 
+// The value of plain decimal digits with an optional point and exponent, in any locale. A C++
+// library without from_chars for doubles (the browser build's) reads them through a stream
+// on the classic locale.
+double decimalValue(const std::string& digits) {
+    double value = 0;
+#if __cpp_lib_to_chars >= 201611L
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+#else
+    std::istringstream stream(digits);
+    stream.imbue(std::locale::classic());
+    stream >> value;
+#endif
+    return value;
+}
+
 }  // namespace
 
 double numericValue(std::string_view text) {
@@ -80,8 +98,7 @@ double numericValue(std::string_view text) {
     if (number.empty() || number == ".") return 0;
     std::string digits(number);
     if (digits.front() == '.') digits.insert(0, "0");   // from_chars wants a digit first
-    double value = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    const double value = decimalValue(digits);
     return negative ? -value : value;
 }
 

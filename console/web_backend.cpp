@@ -1,0 +1,82 @@
+#include "console/web_backend.hpp"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include <emscripten.h>
+
+#include "console/cp437.hpp"
+#include "console/screen.hpp"
+#include "console/screen_changes.hpp"
+
+// The page's side (web_console.js): what the backend calls.
+EM_JS(void, tov_web_row, (int row, const char* text, const std::uint8_t* colours), {
+    Module.tovConsole.row(row, UTF8ToString(text), HEAPU8.subarray(colours, colours + 80));
+});
+EM_JS(void, tov_web_cursor, (int row, int column), { Module.tovConsole.cursor(row, column); });
+EM_JS(int, tov_web_next_key, (), { return Module.tovConsole.nextKey(); });
+EM_JS(double, tov_web_seconds_of_day, (), {
+    const now = new Date();
+    return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds() + now.getMilliseconds() / 1000;
+});
+EM_JS(void, tov_web_beep, (), { Module.tovConsole.beep(); });
+EM_ASYNC_JS(void, tov_web_wait, (double milliseconds), { await Module.tovConsole.wait(milliseconds); });
+
+namespace tov::console {
+
+namespace {
+
+// How web_console.js hands over a key: a Unicode character as it is, an extended key as
+// kExtended plus its scan code, Alt with a letter as kAltLetter plus the letter.
+constexpr int kNoKey = -1;
+constexpr int kExtended = 0x110000;
+constexpr int kAltLetter = 0x120000;
+
+// Foreground 0-15 in the low bits, background 0-7 above, the blink bit on top.
+std::uint8_t packedColour(Colour colour) {
+    return static_cast<std::uint8_t>((colour.foreground & 15) | (colour.background & 7) << 4 |
+                                     ((colour.foreground & kBlink) ? 128 : 0));
+}
+
+}  // namespace
+
+WebBackend::WebBackend() { rowText_.reserve(kColumns * 3 + 1); }
+
+void WebBackend::present(const Screen& screen, const ScreenChanges& changes) {
+    for (int row = 1; row <= kRows; ++row)
+        if (!changes.row(row).empty()) presentRow(screen, row);
+    tov_web_cursor(screen.cursorRow(), screen.cursorColumn());
+}
+
+void WebBackend::presentRow(const Screen& screen, int row) {
+    std::array<std::uint8_t, kColumns> colours{};
+    rowText_.clear();
+    int column = 0;
+    for (const Cell& cell : screen.rowCells(row)) {
+        appendUtf8(rowText_, cp437ToUnicode(cell.character));
+        colours[static_cast<std::size_t>(column++)] = packedColour(cell.colour);
+    }
+    tov_web_row(row, rowText_.c_str(), colours.data());
+}
+
+Key WebBackend::readKey() {
+    const int key = tov_web_next_key();
+    if (key == kNoKey) return "";
+    if (key >= kAltLetter) return extendedKey(letterScanCode(static_cast<char>(key - kAltLetter)));
+    if (key >= kExtended) return extendedKey(static_cast<std::uint8_t>(key - kExtended));
+    if (key < 128) return characterKey(static_cast<char>(key));   // ASCII and the control keys
+    if (const auto character = unicodeToCp437(static_cast<char32_t>(key)))
+        return characterKey(static_cast<char>(*character));
+    return "";   // a character code page 437 does not have
+}
+
+void WebBackend::waitForKey(double seconds) {
+    tov_web_wait(std::isinf(seconds) ? -1.0 : seconds * 1000);
+}
+
+double WebBackend::secondsOfDay() { return tov_web_seconds_of_day(); }
+
+void WebBackend::beep() { tov_web_beep(); }
+
+}  // namespace tov::console

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "console/backend.hpp"
+
+namespace tov::console {
+
+// The browser tab as the PC's screen, keyboard and clock: each row of the screen one element
+// of the page, a span per run of one colour; the keys typed in the page queued as DOS keys.
+// The page's side lives in web_console.js. A wait for a key hands control back to the browser
+// (the build's ASYNCIFY) and, when keys were read since, first writes the drives to the
+// browser's storage, so a save survives a reload.
+class WebBackend : public Backend {
+public:
+    WebBackend();
+
+    void present(const Screen& screen, const ScreenChanges& changes) override;
+    Key readKey() override;
+    void waitForKey(double seconds) override;
+    double secondsOfDay() override;
+    void beep() override;
+    bool monochromeAdapter() const override { return false; }
+
+private:
+    void presentRow(const Screen& screen, int row);
+
+    std::string rowText_;   // UTF-8 of the row being handed over, kept to spare allocations
+};
+
+}  // namespace tov::console

@@ -1,0 +1,167 @@
+// The page's side of the web backend (console/web_backend.cpp): the screen as 25 rows of
+// coloured spans, the keyboard as a queue of DOS keys, and drive A: in the browser's
+// IndexedDB (emscripten's IDBFS), read before the program starts and written back whenever
+// the program waits for a key after keys were read.
+Module.tovConsole = (() => {
+  const kExtended = 0x110000;
+  const kAltLetter = 0x120000;
+  const driveA = '/drive-a';
+  const keys = [];
+  let wake = null;
+  let keysSinceSave = 0;
+  let rows = [];
+  let cursor = null;
+
+  const functionKeys = { F1: 59, F2: 60, F3: 61, F4: 62, F5: 63, F6: 64, F7: 65, F8: 66, F9: 67, F10: 68 };
+  const cursorKeys = { Home: 71, ArrowUp: 72, PageUp: 73, ArrowLeft: 75, ArrowRight: 77, End: 79,
+                       ArrowDown: 80, PageDown: 81, Insert: 82, Delete: 83 };
+  const ctrlCursorKeys = { ArrowLeft: 115, ArrowRight: 116, End: 117, PageDown: 118, Home: 119,
+                           PageUp: 132, ArrowUp: 141, ArrowDown: 145, Delete: 147 };
+  const shiftCursorKeys = { ArrowLeft: 0xC0, ArrowRight: 0xC1, ArrowUp: 0xC2, ArrowDown: 0xC3,
+                            Home: 0xC4, End: 0xC5 };
+  const shiftCtrlCursorKeys = { ArrowLeft: 0xC6, ArrowRight: 0xC7, Home: 0xC8, End: 0xC9 };
+  const plainKeys = { Enter: 13, Escape: 27, Backspace: 8, Tab: 9 };
+
+  // A keyboard event as the number web_backend.cpp decodes, or null for a key the PC lacks.
+  function dosKey(e) {
+    const shift = e.shiftKey, ctrl = e.ctrlKey, alt = e.altKey;
+    if (e.key in functionKeys) {
+      const scan = functionKeys[e.key];
+      return kExtended + (alt ? scan + 45 : ctrl ? scan + 35 : shift ? scan + 25 : scan);
+    }
+    if (e.key === 'F11' || e.key === 'F12') {
+      const scan = e.key === 'F11' ? 133 : 134;
+      return kExtended + (alt ? scan + 6 : ctrl ? scan + 4 : shift ? scan + 2 : scan);
+    }
+    if (e.key in cursorKeys) {
+      if (shift && ctrl && e.key in shiftCtrlCursorKeys) return kExtended + shiftCtrlCursorKeys[e.key];
+      if (ctrl && e.key in ctrlCursorKeys) return kExtended + ctrlCursorKeys[e.key];
+      if (shift && e.key in shiftCursorKeys) return kExtended + shiftCursorKeys[e.key];
+      return kExtended + cursorKeys[e.key];
+    }
+    if (e.key === 'Tab' && shift) return kExtended + 15;
+    if (e.key === 'Backspace' && ctrl) return 127;
+    if (e.key in plainKeys) return plainKeys[e.key];
+    if (e.key.length !== 1) return null;
+    if (alt && /[a-z]/i.test(e.key)) return kAltLetter + e.key.toUpperCase().charCodeAt(0);
+    if (ctrl && /[a-z]/i.test(e.key)) return e.key.toUpperCase().charCodeAt(0) - 64;
+    if (ctrl || alt) return null;
+    return e.key.codePointAt(0);
+  }
+
+  function push(key) {
+    keys.push(key);
+    if (wake) wake();
+  }
+
+  function onKeyDown(e) {
+    const key = dosKey(e);
+    if (key === null) return;
+    e.preventDefault();
+    push(key);
+  }
+
+  function makeScreen() {
+    const screen = document.getElementById('screen');
+    screen.textContent = '';
+    rows = [];
+    for (let r = 0; r < 25; ++r) {
+      const row = document.createElement('div');
+      row.className = 'row';
+      row.textContent = ' '.repeat(80);
+      screen.appendChild(row);
+      rows.push(row);
+    }
+    cursor = document.createElement('div');
+    cursor.id = 'cursor';
+    screen.appendChild(cursor);
+  }
+
+  // The screen as big as the window allows, 80 x 25 cells of 0.6 x 1.2 em.
+  function fitToWindow() {
+    const size = Math.min(window.innerWidth / (80 * 0.6), window.innerHeight / (25 * 1.2));
+    document.getElementById('screen').style.fontSize = Math.floor(size * 10) / 10 + 'px';
+  }
+
+  function colourClass(packed) {
+    return 'f' + (packed & 15) + ' b' + ((packed >> 4) & 7) + (packed & 128 ? ' blink' : '');
+  }
+
+  // One row: a span per run of cells of one colour.
+  function row(number, text, colours) {
+    const element = rows[number - 1];
+    const cells = Array.from(text);
+    const spans = [];
+    for (let start = 0; start < cells.length;) {
+      let end = start + 1;
+      while (end < cells.length && colours[end] === colours[start]) ++end;
+      const span = document.createElement('span');
+      span.className = colourClass(colours[start]);
+      span.textContent = cells.slice(start, end).join('');
+      spans.push(span);
+      start = end;
+    }
+    element.replaceChildren(...spans);
+  }
+
+  function placeCursor(r, c) {
+    cursor.style.top = (r - 1) * 1.2 + 'em';
+    cursor.style.left = (c - 1) * 0.6 + 'em';
+  }
+
+  function nextKey() {
+    if (keys.length === 0) return -1;
+    ++keysSinceSave;
+    return keys.shift();
+  }
+
+  function saveDrives() {
+    document.documentElement.dataset.drives = 'saving';
+    return new Promise(resolve => FS.syncfs(false, error => {
+      document.documentElement.dataset.drives = error ? 'failed' : 'saved';
+      resolve();
+    }));
+  }
+
+  async function wait(milliseconds) {
+    if (keysSinceSave > 0) {
+      keysSinceSave = 0;
+      await saveDrives();
+    }
+    if (keys.length > 0) return;
+    await new Promise(resolve => {
+      const timer = milliseconds >= 0 ? setTimeout(resolve, milliseconds) : null;
+      wake = () => { clearTimeout(timer); resolve(); };
+    });
+    wake = null;
+  }
+
+  let audio = null;
+  function beep() {
+    try {
+      audio = audio || new AudioContext();
+      const tone = audio.createOscillator();
+      tone.frequency.value = 800;
+      tone.connect(audio.destination);
+      tone.start();
+      tone.stop(audio.currentTime + 0.1);
+    } catch (e) { /* no sound in this tab */ }
+  }
+
+  // Drive A: from the browser's storage before main() runs.
+  function mountDrives() {
+    FS.mkdir(driveA);
+    FS.mount(IDBFS, {}, driveA);
+    addRunDependency('drive-a');
+    FS.syncfs(true, () => removeRunDependency('drive-a'));
+  }
+
+  Module.preRun = (Module.preRun || []).concat([mountDrives]);
+  window.addEventListener('DOMContentLoaded', () => { makeScreen(); fitToWindow(); });
+  if (document.readyState !== 'loading') { makeScreen(); fitToWindow(); }
+  window.addEventListener('resize', fitToWindow);
+  window.addEventListener('keydown', onKeyDown);
+  window.addEventListener('pagehide', () => FS.syncfs(false, () => {}));
+
+  return { row, cursor: placeCursor, nextKey, wait, beep, push };
+})();
