@@ -39,8 +39,8 @@ std::pair<HostFile, std::filesystem::path> createTemporaryBeside(const std::file
     std::filesystem::path temporary = temporaryNameOf(target);
     struct stat old {};
     const mode_t mode = stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    // Removed first and created exclusively: a link planted under that name is never followed,
-    // and another save still writing it fails at its rename instead of renaming a mix.
+    // Removed first and created exclusively: a link planted under that name is never followed.
+    // Another save still writing it finds its file gone from the name and fails at its commit.
     ::unlink(temporary.c_str());
     HostFile file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
     if (!file.isOpen()) throw dosErrorFor(errno, dosName);
@@ -60,12 +60,19 @@ struct FileWriter::Impl {
     std::optional<int> failure;   // a write failed: the file must never replace the target
     bool finished = false;        // written whole and closed, ready to replace the target
     bool committed = false;
+    struct stat created {};       // the temporary file as made, to know it under its name
 
     ~Impl() {
         if (!committed) {
             file.close();
-            ::unlink(temporary.c_str());
+            if (holdsTemporaryName()) ::unlink(temporary.c_str());
         }
+    }
+
+    // False once a later save of the same file has taken the temporary name over.
+    bool holdsTemporaryName() const {
+        struct stat now {};
+        return ::lstat(temporary.c_str(), &now) == 0 && now.st_dev == created.st_dev && now.st_ino == created.st_ino;
     }
 
     [[noreturn]] void fail(int dosNumber) {
@@ -106,6 +113,7 @@ FileWriter FileSystem::createForOutput(std::string_view dosName) {
     auto [file, temporary] = createTemporaryBeside(resolved.path, resolved.dosName);
     auto impl = std::make_unique<FileWriter::Impl>();
     impl->file = std::move(file);
+    ::fstat(impl->file.fd(), &impl->created);
     impl->temporary = std::move(temporary);
     impl->target = std::move(resolved.path);
     impl->dosName = std::move(resolved.dosName);
@@ -144,6 +152,7 @@ void FileWriter::commit() {
     Impl& out = *impl_;
     if (out.committed) throw DosError(dos::BadFileNameOrNumber, out.dosName);
     if (out.faults && out.faults->notReady) out.fail(dos::DiskNotReady);
+    if (!out.holdsTemporaryName()) out.fail(dos::PathFileAccessError);
     if (::rename(out.temporary.c_str(), out.target.c_str()) != 0) out.fail(dosErrorNumber(errno));
     out.committed = true;
     // The new name must survive a crash too: make the directory entry durable.

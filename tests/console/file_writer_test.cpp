@@ -87,6 +87,23 @@ TEST_F(WholeFile, SavesKilledHalfWayLeaveOneTemporaryFileAtMost) {
     EXPECT_EQ(entries("a1"), 1u);
 }
 
+// Two saves of the same file at once (two programs on one diskette): the later one takes the
+// temporary name over, and the earlier one must then fail rather than put the later one's
+// unfinished file in place of the old answers.
+TEST_F(WholeFile, ASaveWhoseTemporaryFileWasTakenOverFailsAndKeepsTheOldFile) {
+    put("a1", "APP95.ZRU", "old");
+    FileWriter first = files.createForOutput("A:APP95.ZRU");
+    first.writeLine("first");
+    FileWriter second = files.createForOutput("A:APP95.ZRU");
+    second.writeLine("second");
+    EXPECT_EQ(dosErrorOf([&] { first.commit(); }), dos::PathFileAccessError);
+    EXPECT_EQ(contents("a1", "APP95.ZRU"), "old");
+    { FileWriter dropped = std::move(first); }   // its clean-up leaves the other save's file alone
+    second.commit();
+    EXPECT_EQ(contents("a1", "APP95.ZRU"), "second\r\n");
+    EXPECT_EQ(entries("a1"), 1u);
+}
+
 TEST_F(WholeFile, FinishedFilesReplaceNothingUntilCommitted) {
     put("a1", "APP95.ZRU", "old");
     FileWriter out = files.createForOutput("A:APP95.ZRU");
