@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Builds the fuzz tree and runs every fuzz target briefly over its seed corpus.
 #
-#   bash fuzz/run-smoke.sh              # about 10 s per target, several at a time
-#   FUZZ_SECONDS=600 bash fuzz/run-smoke.sh   # the longer run of the README
-#   FUZZ_TARGETS="stats entry" bash fuzz/run-smoke.sh
+#   bash fuzz/run-smoke.sh              # 10 s per reader target, 4 s per tour target, several at a time
+#   FUZZ_SECONDS=600 FUZZ_TOUR_SECONDS=60 bash fuzz/run-smoke.sh   # a longer run
+#   FUZZ_TARGETS="read_stats entry" bash fuzz/run-smoke.sh
+#
+# The reader targets (fuzz_read_*, fuzz_compile) hand their bytes straight to one reader and run
+# thousands of inputs a second; the tour targets (every other) run whole programs, a few
+# hundred a second at best, and get fewer seconds so that the smoke run stays short on CI.
+# fuzz/dictionaries/<target>.dict, where there is one, gives libFuzzer the format's words.
 #
 # Seeds: fuzz/corpus/<target>/ is (re)seeded from the compiled sample each time; what the
 # fuzzers add stays there (not committed). A crash, a hang (-timeout) or an allocation beyond
@@ -12,7 +17,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds="${FUZZ_SECONDS:-10}"
-jobs="${FUZZ_JOBS:-$(( $(nproc) > 16 ? 8 : ($(nproc) + 1) / 2 ))}"
+tour_seconds="${FUZZ_TOUR_SECONDS:-4}"
+cores=$(nproc)
+jobs="${FUZZ_JOBS:-$(( cores > 16 ? 8 : cores > 2 ? (cores + 1) / 2 : cores ))}"
+started=$SECONDS
 
 tools/system-packages.sh
 cmake --preset fuzz >/dev/null
@@ -33,15 +41,21 @@ else
   done
 fi
 
+is_reader() { [[ "$1" == read_* || "$1" == compile ]]; }
+export -f is_reader
+
 run_one() {
-  local target="$1" seconds="$2" corpus="$3" artifacts="$4" logs="$5"
+  local target="$1" seconds="$2" tour_seconds="$3" corpus="$4" artifacts="$5" logs="$6"
+  is_reader "$target" || seconds="$tour_seconds"
+  local dict=()
+  [[ -f "fuzz/dictionaries/$target.dict" ]] && dict=(-dict="fuzz/dictionaries/$target.dict")
   mkdir -p "$corpus/$target"
-  if build-fuzz/"fuzz_$target" "$corpus/$target" \
+  if build-fuzz/"fuzz_$target" "$corpus/$target" "${dict[@]}" \
        -max_total_time="$seconds" -rss_limit_mb=2048 -malloc_limit_mb=256 -timeout=10 \
        -print_final_stats=1 -artifact_prefix="$artifacts/$target-" >"$logs/$target.log" 2>&1; then
     local runs
-    runs=$(awk '/^stat::number_of_executed_units:/ { n = $2 } END { print n ? n : "?" }' "$logs/$target.log")
-    echo "fuzz_$target: ok, $runs executions in ${seconds}s"
+    runs=$(awk '/^stat::number_of_executed_units:/ { n = $2 } END { print n ? n : 0 }' "$logs/$target.log")
+    printf 'fuzz_%-22s ok %10s executions in %3ss (%s/s)\n' "$target" "$runs" "$seconds" "$(( runs / seconds ))"
   else
     echo "fuzz_$target: FAILED (see $logs/$target.log and $artifacts/)"
     grep -m3 -E 'ERROR|SUMMARY|Test unit written' "$logs/$target.log" | sed 's/^/    /'
@@ -52,9 +66,9 @@ export -f run_one
 
 status=0
 printf '%s\n' "${targets[@]}" |
-  xargs -P "$jobs" -I{} bash -c 'run_one "$@"' _ {} "$seconds" "$corpus" "$artifacts" "$logs" || status=1
+  xargs -P "$jobs" -I{} bash -c 'run_one "$@"' _ {} "$seconds" "$tour_seconds" "$corpus" "$artifacts" "$logs" || status=1
 if [[ $status -ne 0 ]]; then
   echo "fuzz smoke run: some targets failed"
   exit 1
 fi
-echo "fuzz smoke run: ${#targets[@]} targets, no crash, no hang"
+echo "fuzz smoke run: ${#targets[@]} targets, $jobs at a time, $(( SECONDS - started )) s, no crash, no hang"

@@ -6,6 +6,8 @@
 #include <iostream>
 
 #include "fuzz/data_file_driver.hpp"
+#include "fuzz/file_reader_driver.hpp"
+#include "tools/tovdata/compile.hpp"
 
 namespace fs = std::filesystem;
 using namespace tov::fuzzing;
@@ -43,6 +45,10 @@ int main(int argc, char** argv) {
             write(root / "keys_essay", target.id + "-" + std::to_string(++essayTours), bytes);
         }
     }
+    for (const FileReaderTarget& target : fileReaderTargets())
+        write(root / ("read_" + target.id), "delivered", readerSeed(target));
+    for (const auto& [name, bytes] : tov::datatool::readSourceFiles(TOV_SAMPLE_SOURCE_DIR))
+        if (name.find('/') == std::string::npos) write(root / "compile", name, name + "\n" + bytes);
     std::cout << "seeds written to " << root.string() << "\n";
     return 0;
 }

@@ -1,0 +1,397 @@
+#include "fuzz/file_reader_driver.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+#include "console/console.hpp"
+#include "console/dos_error.hpp"
+#include "console/headless.hpp"
+#include "console/key_decoder.hpp"
+#include "console/printer.hpp"
+#include "engine/data_set_error.hpp"
+#include "engine/engine.hpp"
+#include "engine/capacities.hpp"
+#include "engine/page_model.hpp"
+#include "essay/essay_disk.hpp"
+#include "fuzz/data_file_driver.hpp"
+#include "fuzz/sample_workspace.hpp"
+#include "popup/pick_list.hpp"
+#include "printing/print_choices.hpp"
+#include "printing/print_job.hpp"
+#include "program/run.hpp"
+#include "program/startup.hpp"
+#include "storage/answer_files.hpp"
+#include "support/engine_harness.hpp"
+#include "validation/check_table_names.hpp"
+#include "validation/field_rules.hpp"
+#include "validation/field_under_check.hpp"
+#include "viewers/help_topic.hpp"
+#include "viewers/page_examples.hpp"
+
+namespace tov::fuzzing {
+
+namespace {
+
+using console::Key;
+using namespace testing::keys;
+
+class DiscardingPrinter : public console::Printer {
+public:
+    void send(std::string_view) override { raisePendingFault(); }
+    void endJob() override {}
+};
+
+// The keyboard and console of every input (made once: a console is costly to make); each
+// input gets a fresh engine on it, with the keys of its reader.
+struct ReadingConsole {
+    console::HeadlessBackend keyboard;
+    console::Console pc;
+
+    explicit ReadingConsole(const SampleWorkspace& workspace)
+        : pc(keyboard, drives(workspace), std::make_unique<DiscardingPrinter>(), 1995) {}
+
+    static console::DriveConfig drives(const SampleWorkspace& workspace) {
+        console::DriveConfig config;
+        config.programDiskette = workspace.programDiskette();
+        config.disketteA = {workspace.driveA()};
+        config.disketteB = {workspace.driveB()};
+        return config;
+    }
+    // The keys the last input left unread.
+    void dropKeys() {
+        try {
+            while (keyboard.keysLeft() > 0) keyboard.readKey();
+        } catch (const console::ScriptEnded&) {
+        }
+    }
+};
+
+struct Reading {
+    ReadingConsole& console;
+    console::Console& pc;
+    Engine e;
+
+    explicit Reading(ReadingConsole& console) : console(console), pc(console.pc), e(console.pc) {}
+    ~Reading() { console.dropKeys(); }
+
+    void press(const Key& key, int times = 1) {
+        for (int n = 0; n < times; ++n) console.keyboard.press(key);
+    }
+    // The steps from `first` until the keys run out or the program ends.
+    void run(Step first) {
+        try {
+            runSteps(e, first);
+        } catch (const console::ScriptEnded&) {
+        }
+    }
+    void loadFilledApplication() { loadAnswerFile(e, "A:APP95.ZRU"); }
+    console::FileSystem& files() { return pc.files(); }
+};
+
+// What start-up leaves in the engine, taken from an engine started once over the delivered
+// files: the readers of files start-up does not read need not pay for it every input.
+void startedLike(const Engine& started, Engine& e) {
+    e.colourMode = started.colourMode;
+    e.palette = started.palette;
+    e.currentPage = started.currentPage;
+    e.currentField = started.currentField;
+    e.untouched = started.untouched;
+    e.idleLimit = started.idleLimit;
+    e.storage.dataDrive = started.storage.dataDrive;
+    e.diskLabel = started.diskLabel;
+    e.fileExt = started.fileExt;
+    e.nameFieldA = started.nameFieldA;
+    e.nameFieldB = started.nameFieldB;
+    e.messages = started.messages;
+    e.lastMessage = started.lastMessage;
+    e.pages = started.pages;
+    e.entryFile = e.console.files().openRandom("ENTRY." + e.fileExt, kEntryRecordLength);
+    e.screenFile = e.console.files().openRandom("SCREEN." + e.fileExt, kScreenRecordLength);
+    e.entryMode = started.entryMode;
+}
+
+using Reader = std::function<void(Reading&, std::string_view bytes)>;
+
+struct ReaderEntry {
+    FileReaderTarget target;
+    Drive drive = Drive::Program;
+    enum class Start { Read, Copied, None };
+    Start start = Start::Copied;  // Read: start-up reads the file itself
+    bool writesFiles = false;    // the drives are set up again after it
+    Reader read;
+};
+
+void nothingMore(Reading&, std::string_view) {}
+
+void everyPageLoaded(Reading& r, std::string_view) {
+    for (int p = 1; p <= r.e.pages.pageCount; ++p) {
+        r.e.currentPage = p;
+        loadPageFieldDefs(r.e);
+        loadPageScreenLines(r.e);
+        for (int f = pageFirstField(r.e, p); f <= pageLastField(r.e, p) && f > 0; ++f) fieldDef(r.e, f);
+    }
+    r.e.currentPage = 1;
+    r.run(Step::EnterPage);   // page 1 drawn from its records; the keys have run out
+}
+
+void countryList(Reading& r, std::string_view) {
+    r.press(Down, 3);
+    r.press(PgDn);
+    r.press(End);
+    r.press(Home);
+    r.press(console::characterKey('U'));
+    r.press(Enter);
+    std::vector<std::string> results;
+    runPickList(r.e, "150", results, 12);
+}
+
+// The check rule of `typeCode` on every field that has it, over the filled answers; then again
+// with the code it looks up (the answer of `codeField`, 0: the field's own) taken from each of
+// the first records of the fuzzed table, so that the look-up finds entries.
+struct TableRule {
+    int typeCode;
+    FieldRule rule;
+    int codeField;
+    int recordLength;
+    int codeWidth;
+};
+
+void checkedWith(Reading& r, std::string_view bytes, const TableRule& table) {
+    r.loadFilledApplication();
+    Engine& e = r.e;
+    for (int page = 1; page <= e.pages.pageCount; ++page) {
+        e.currentPage = page;
+        loadPageFieldDefs(e);
+        for (int field = pageFirstField(e, page); field > 0 && field <= pageLastField(e, page); ++field) {
+            const FieldUnderCheck f(e, field);
+            if (f.number(23, 24) != table.typeCode) continue;
+            table.rule(e, f);
+            const int codeField = table.codeField ? table.codeField : field;
+            for (std::size_t at = 0; at < bytes.size() && at < 8u * table.recordLength; at += table.recordLength) {
+                e.answers.set(codeField, std::string(bytes.substr(at, table.codeWidth)));
+                table.rule(e, f);
+            }
+        }
+    }
+}
+
+Reader checkTable(TableRule table) {
+    return [table](Reading& r, std::string_view bytes) { checkedWith(r, bytes, table); };
+}
+
+void printChoices(Reading& r, std::string_view) { readPrintChoices(r.files(), r.e.fileExt); }
+
+void printedTemplate(Reading& r, std::string_view) {
+    r.loadFilledApplication();
+    printTemplate(r.pc, "PRINT1." + r.e.fileExt, r.e.answers);
+}
+
+void helpTopics(Reading& r, std::string_view bytes) {
+    const int topics = static_cast<int>(std::min<std::size_t>(bytes.size() / 8 + 1, 24));
+    for (int topic = 1; topic <= topics; ++topic) readHelpTopic(r.files(), r.e.fileExt, topic);
+}
+
+void instructionsLeafed(Reading& r, std::string_view) {
+    r.press(PgDn, 3);
+    r.press(End);
+    r.press(PgUp);
+    r.press(Home);
+    r.press(Esc);
+    r.run(Step::InstructionsHelp);
+}
+
+void introLeafed(Reading& r, std::string_view) {
+    r.press(Enter, 2);
+    r.press(console::characterKey('X'));
+    r.press(Esc);
+    r.run(Step::IntroPages);
+}
+
+void pageDirectory(Reading& r, std::string_view) {
+    r.press(Down, 3);
+    r.press(PgDn);
+    r.press(End);
+    r.press(Up);
+    r.press(Enter);
+    r.run(Step::PageDirectory);
+}
+
+void pageExamples(Reading& r, std::string_view) {
+    for (int page : {1, 2, 9, 17}) {
+        if (page > r.e.pages.pageCount) break;
+        r.e.currentPage = page;
+        loadPageFieldDefs(r.e);
+        loadPageScreenLines(r.e);
+        r.press(Enter);
+        try {
+            showPageExamples(r.e);
+        } catch (const console::ScriptEnded&) {
+        }
+    }
+}
+
+void savedWithMap(Reading& r, std::string_view) {
+    r.loadFilledApplication();
+    saveApplication(r.e);
+}
+
+void transferred(Reading& r, std::string_view) {
+    r.press(Enter, 3);
+    r.run(Step::TransferAnswers);
+}
+
+void loadedAnswers(Reading& r, std::string_view) { r.run(loadAnswerFile(r.e, "A:APP95.ZRU")); }
+
+void essayRead(Reading& r, std::string_view) { essay::readEssayFile(r.files(), essay::essayPath('A', "essay.zru")); }
+
+// The raw bytes a terminal sends, whole and then one by one with time-outs between.
+void keysDecoded(std::string_view bytes) {
+    console::decodeKeys(bytes);
+    console::KeyDecoder decoder;
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        decoder.feed(bytes.substr(at, 1));
+        if (static_cast<unsigned char>(bytes[at]) == 0xff) decoder.timeOut();
+        while (decoder.next()) {
+        }
+        while (decoder.takeClick()) {
+        }
+        decoder.takeRefusal();
+    }
+    decoder.timeOut();
+    while (decoder.next()) {
+    }
+}
+
+std::vector<ReaderEntry> makeEntries() {
+    std::vector<ReaderEntry> entries;
+    auto add = [&](std::string id, std::string file, Reader read) -> ReaderEntry& {
+        ReaderEntry& entry = entries.emplace_back();
+        entry.target = {std::move(id), std::move(file)};
+        entry.read = std::move(read);
+        return entry;
+    };
+    // Start-up reads these four itself.
+    using Start = ReaderEntry::Start;
+    add("info", "INFO", nothingMore).start = Start::Read;
+    add("messages", "MESSAGES.ZRU", nothingMore).start = Start::Read;
+    add("stats", "STATS.ZRU", nothingMore).start = Start::Read;
+    add("skip", "SKIP.ZRU", nothingMore).start = Start::Read;
+    add("entry", "ENTRY.ZRU", everyPageLoaded).start = Start::Read;
+    add("screen", "SCREEN.ZRU", everyPageLoaded).start = Start::Read;
+    add("code_table", "CODE15.ZRU", countryList);
+    add("pick_index", "CODE150I.ZRU", countryList);
+    // The check tables, each through the rule that reads it (the field of check 30 is 32).
+    add("check1", std::string(checkTable::check1),
+        checkTable({30, code30Check1Table, 32, checkTable::check1RecordLength, checkTable::check1CodeWidth}));
+    add("check2", std::string(checkTable::check2), checkTable({31, code31Check2Matrix, 0, 80, 2}));
+    add("check3", std::string(checkTable::check3), checkTable({21, code21Check3Table, 0, checkTable::check3RecordLength, 2}));
+    add("code00", std::string(checkTable::code00),
+        checkTable({22, code22Code00Table, 0, checkTable::code00RecordLength, checkTable::code00CodeWidth}));
+    add("printctl", "PRINTCTL.ZRU", printChoices);
+    add("print_template", "PRINT1.ZRU", printedTemplate);
+    add("helpstat", "HELPSTAT.ZRU", helpTopics);
+    add("helptext", "HELPTEXT.ZRU", instructionsLeafed);
+    add("intro", "INTRO.ZRU", introLeafed);
+    add("browse", "BROWSE.ZRU", pageDirectory);
+    add("example", "EXAMPLE.ZRU", pageExamples);
+    add("mapuniv", "MAPUNIV.ZRU", savedWithMap).writesFiles = true;
+    add("mapuniv_transfer", "MAPUNIV.ZRU", transferred).writesFiles = true;
+    for (auto [id, file] : {std::pair{"univ95_other", "UNIV95.QSU"}, {"info_other", "INFO"}}) {
+        ReaderEntry& other = add(id, file, transferred);
+        other.drive = Drive::A;
+        other.writesFiles = true;
+    }
+    ReaderEntry& app95 = add("app95", "APP95.ZRU", loadedAnswers);
+    app95.drive = Drive::A;
+    app95.writesFiles = true;
+    ReaderEntry& essay = add("essay", "essay.zru", [](Reading& r, std::string_view bytes) { essayRead(r, bytes); });
+    essay.drive = Drive::A;
+    essay.start = Start::None;
+    ReaderEntry& keys = add("keys", "", [](Reading&, std::string_view bytes) { keysDecoded(bytes); });
+    keys.start = Start::None;
+    return entries;
+}
+
+const std::vector<ReaderEntry>& entries() {
+    static const std::vector<ReaderEntry> all = makeEntries();
+    return all;
+}
+
+const ReaderEntry& entryOf(std::string_view id) {
+    for (const ReaderEntry& entry : entries())
+        if (entry.target.id == id) return entry;
+    throw std::out_of_range("no reader target " + std::string(id));
+}
+
+// Drive A: holds the filled application and the second institution's INFO and UNIV95.QSU:
+// what the check pass, the print, the save and the transfer read besides the fuzzed file.
+// (The tours of data_file_driver.cpp empty A: when they share the process, as in the tests.)
+SampleWorkspace& preparedWorkspace(bool again) {
+    SampleWorkspace& workspace = sampleWorkspace();
+    std::error_code none;
+    if (again || !std::filesystem::exists(workspace.driveA() / "UNIV95.QSU", none)) {
+        workspace.reset();
+        workspace.insertOtherDiskette();
+        workspace.put(Drive::A, "APP95.ZRU", filledApplication());
+    }
+    return workspace;
+}
+
+std::string originalOf(const ReaderEntry& entry) {
+    if (entry.drive == Drive::Program) return sampleWorkspace().original(entry.target.file);
+    if (entry.target.file == "APP95.ZRU") return filledApplication();
+    return sampleWorkspace().original(entry.target.file, true);
+}
+
+}  // namespace
+
+const std::vector<FileReaderTarget>& fileReaderTargets() {
+    static const std::vector<FileReaderTarget> targets = [] {
+        std::vector<FileReaderTarget> all;
+        for (const ReaderEntry& entry : entries()) all.push_back(entry.target);
+        return all;
+    }();
+    return targets;
+}
+
+void readFile(std::string_view id, std::string_view bytes) {
+    const ReaderEntry& entry = entryOf(id);
+    SampleWorkspace& workspace = preparedWorkspace(false);
+    // Made over the delivered files, before the first input replaces one.
+    static ReadingConsole console(workspace);
+    static Engine started = [&] {
+        Engine e(console.pc);
+        startUp(e);
+        e.entryFile.reset();
+        e.screenFile.reset();
+        return e;
+    }();
+    const bool onDisk = !entry.target.file.empty();
+    if (onDisk) workspace.put(entry.drive, entry.target.file, bytes);
+    {
+        Reading reading(console);
+        try {
+            if (entry.start == ReaderEntry::Start::Read) startUp(reading.e);
+            if (entry.start == ReaderEntry::Start::Copied) startedLike(started, reading.e);
+            entry.read(reading, bytes);
+        } catch (const DataSetError&) {       // refused at start-up, with its message
+        } catch (const console::DosError&) {  // the file layer's refusal, for the caller's recovery
+        } catch (const console::ScriptEnded&) {
+        }
+    }
+    // The essay file stays: nothing but its own target reads it.
+    if (entry.writesFiles) preparedWorkspace(true);
+    else if (onDisk && entry.target.file != "essay.zru") workspace.put(entry.drive, entry.target.file, originalOf(entry));
+}
+
+std::string readerSeed(const FileReaderTarget& target) {
+    const ReaderEntry& entry = entryOf(target.id);
+    if (entry.target.file == "essay.zru") return "MY ESSAY\r\n\r\nI want to study at ZRU because\r\nof its libraries.\r\n";
+    if (entry.target.file.empty()) return "\x1b[A\x1b[B\x1b[1;5C\x1bOP\x1b[15~\x1b[24~\x1b[<0;10;5M\xc3\xa9\xe2\x80\xa6\r\t\x7f";
+    return originalOf(entry);
+}
+
+}  // namespace tov::fuzzing
