@@ -17,6 +17,7 @@
 #include "engine/page_model.hpp"
 #include "essay/essay_disk.hpp"
 #include "fuzz/data_file_driver.hpp"
+#include "fuzz/program_runs.hpp"
 #include "fuzz/sample_workspace.hpp"
 #include "popup/pick_list.hpp"
 #include "printing/print_choices.hpp"
@@ -51,15 +52,8 @@ struct ReadingConsole {
     console::Console pc;
 
     explicit ReadingConsole(const SampleWorkspace& workspace)
-        : pc(keyboard, drives(workspace), std::make_unique<DiscardingPrinter>(), 1995) {}
+        : pc(keyboard, drivesOf(workspace), std::make_unique<DiscardingPrinter>(), 1995) {}
 
-    static console::DriveConfig drives(const SampleWorkspace& workspace) {
-        console::DriveConfig config;
-        config.programDiskette = workspace.programDiskette();
-        config.disketteA = {workspace.driveA()};
-        config.disketteB = {workspace.driveB()};
-        return config;
-    }
     // The keys the last input left unread.
     void dropKeys() {
         try {
@@ -194,29 +188,12 @@ void helpTopics(Reading& r, std::string_view bytes) {
     for (int topic = 1; topic <= topics; ++topic) readHelpTopic(r.files(), r.e.fileExt, topic);
 }
 
-void instructionsLeafed(Reading& r, std::string_view) {
-    r.press(PgDn, 3);
-    r.press(End);
-    r.press(PgUp);
-    r.press(Home);
-    r.press(Esc);
-    r.run(Step::InstructionsHelp);
-}
-
-void introLeafed(Reading& r, std::string_view) {
-    r.press(Enter, 2);
-    r.press(console::characterKey('X'));
-    r.press(Esc);
-    r.run(Step::IntroPages);
-}
-
-void pageDirectory(Reading& r, std::string_view) {
-    r.press(Down, 3);
-    r.press(PgDn);
-    r.press(End);
-    r.press(Up);
-    r.press(Enter);
-    r.run(Step::PageDirectory);
+// The keys pressed, then the steps from `first` until they run out.
+Reader keysThen(std::vector<Key> keys, Step first) {
+    return [keys = std::move(keys), first](Reading& r, std::string_view) {
+        for (const Key& key : keys) r.press(key);
+        r.run(first);
+    };
 }
 
 void pageExamples(Reading& r, std::string_view) {
@@ -236,11 +213,6 @@ void pageExamples(Reading& r, std::string_view) {
 void savedWithMap(Reading& r, std::string_view) {
     r.loadFilledApplication();
     saveApplication(r.e);
-}
-
-void transferred(Reading& r, std::string_view) {
-    r.press(Enter, 3);
-    r.run(Step::TransferAnswers);
 }
 
 void loadedAnswers(Reading& r, std::string_view) { r.run(loadAnswerFile(r.e, "A:APP95.ZRU")); }
@@ -293,11 +265,12 @@ std::vector<ReaderEntry> makeEntries() {
     add("printctl", "PRINTCTL.ZRU", printChoices);
     add("print_template", "PRINT1.ZRU", printedTemplate);
     add("helpstat", "HELPSTAT.ZRU", helpTopics);
-    add("helptext", "HELPTEXT.ZRU", instructionsLeafed);
-    add("intro", "INTRO.ZRU", introLeafed);
-    add("browse", "BROWSE.ZRU", pageDirectory);
+    add("helptext", "HELPTEXT.ZRU", keysThen({PgDn, PgDn, PgDn, End, PgUp, Home, Esc}, Step::InstructionsHelp));
+    add("intro", "INTRO.ZRU", keysThen({Enter, Enter, console::characterKey('X'), Esc}, Step::IntroPages));
+    add("browse", "BROWSE.ZRU", keysThen({Down, Down, Down, PgDn, End, Up, Enter}, Step::PageDirectory));
     add("example", "EXAMPLE.ZRU", pageExamples);
     add("mapuniv", "MAPUNIV.ZRU", savedWithMap).writesFiles = true;
+    const Reader transferred = keysThen({Enter, Enter, Enter}, Step::TransferAnswers);
     add("mapuniv_transfer", "MAPUNIV.ZRU", transferred).writesFiles = true;
     for (auto [id, file] : {std::pair{"univ95_other", "UNIV95.QSU"}, {"info_other", "INFO"}}) {
         ReaderEntry& other = add(id, file, transferred);

@@ -151,6 +151,8 @@ private:
     long taken_ = 0;
 };
 
+}  // namespace
+
 console::DriveConfig drivesOf(const SampleWorkspace& workspace) {
     console::DriveConfig drives;
     drives.programDiskette = workspace.programDiskette();
@@ -158,8 +160,6 @@ console::DriveConfig drivesOf(const SampleWorkspace& workspace) {
     drives.disketteB = {workspace.driveB()};
     return drives;
 }
-
-}  // namespace
 
 bool tracing() {
     static const bool on = [] {

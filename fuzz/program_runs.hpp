@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "console/files.hpp"
 #include "fuzz/key_input.hpp"
 #include "fuzz/sample_workspace.hpp"
 
@@ -43,6 +44,9 @@ struct EngineRunOptions {
     bool restartWhenFinished = false;
     bool digestScreens = false;
 };
+
+// Drives over the workspace: the program diskette, A: and B:.
+console::DriveConfig drivesOf(const SampleWorkspace& workspace);
 
 // tovzru95 from start-up over the workspace as it stands (reset it first).
 RunResult runEngine(SampleWorkspace& workspace, const KeyScript& script, const EngineRunOptions& options = {});

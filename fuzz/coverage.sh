@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Line coverage of the readers from the corpus: builds the reader targets once more with
+# clang's source-based coverage (tree build-fuzz-cov/), replays fuzz/corpus/<target>/ through
+# each (no fuzzing) and reports with llvm-cov.
+#
+#   bash fuzz/coverage.sh                       # every reader target, the corpus as it stands
+#   FUZZ_TARGETS="read_stats read_keys" bash fuzz/coverage.sh
+#
+# The summary goes to build-fuzz-cov/coverage.txt (one line per source file, then the total).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+llvm_suffix="${LLVM_SUFFIX:--14}"
+tree=build-fuzz-cov
+if [[ -n "${FUZZ_TARGETS:-}" ]]; then
+  read -r -a targets <<<"$FUZZ_TARGETS"
+else
+  targets=(compile)
+  for source in fuzz/fuzz_read_*.cpp; do
+    name=${source#fuzz/fuzz_}
+    targets+=("${name%.cpp}")
+  done
+fi
+
+cmake -S . -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DTOV_FUZZ=ON \
+  -DCMAKE_CXX_FLAGS="-fprofile-instr-generate -fcoverage-mapping" \
+  -DCMAKE_EXE_LINKER_FLAGS="-fprofile-instr-generate" >/dev/null
+cmake --build "$tree" --target write_fuzz_seeds "${targets[@]/#/fuzz_}"
+
+mkdir -p fuzz/corpus "$tree/profiles"
+rm -f "$tree"/profiles/*.profraw
+"$tree/write_fuzz_seeds" fuzz/corpus >/dev/null
+objects=()
+for target in "${targets[@]}"; do
+  mkdir -p "fuzz/corpus/$target"
+  LLVM_PROFILE_FILE="$tree/profiles/$target.profraw" \
+    "$tree/fuzz_$target" -runs=0 "fuzz/corpus/$target" >/dev/null 2>&1
+  objects+=(-object "$tree/fuzz_$target")
+done
+"llvm-profdata$llvm_suffix" merge -sparse "$tree"/profiles/*.profraw -o "$tree/readers.profdata"
+# The readers: everything but the drivers, the tests' harness and the third-party code.
+"llvm-cov$llvm_suffix" report "${objects[@]:1}" -instr-profile="$tree/readers.profdata" \
+  -ignore-filename-regex='(^/usr/|/fuzz/|/tests/)' >"$tree/coverage.txt"
+tail -1 "$tree/coverage.txt"
