@@ -77,9 +77,11 @@ Module.tovConsole = (() => {
     screen.appendChild(cursor);
   }
 
-  // The screen as big as the window allows, 80 x 25 cells of 0.6 x 1.2 em.
+  // The screen as big as the window allows, 80 x 25 cells of 0.602 x 1.2 em (the advance of
+  // DejaVu Sans Mono).
+  const cellWidth = 0.602;
   function fitToWindow() {
-    const size = Math.min(window.innerWidth / (80 * 0.6), window.innerHeight / (25 * 1.2));
+    const size = Math.min(window.innerWidth / (80 * cellWidth), window.innerHeight / (25 * 1.2));
     document.getElementById('screen').style.fontSize = Math.floor(size * 10) / 10 + 'px';
   }
 
@@ -106,7 +108,7 @@ Module.tovConsole = (() => {
 
   function placeCursor(r, c) {
     cursor.style.top = (r - 1) * 1.2 + 'em';
-    cursor.style.left = (c - 1) * 0.6 + 'em';
+    cursor.style.left = (c - 1) * cellWidth + 'em';
   }
 
   function nextKey() {
@@ -156,7 +158,13 @@ Module.tovConsole = (() => {
     FS.syncfs(true, () => removeRunDependency('drive-a'));
   }
 
-  Module.preRun = (Module.preRun || []).concat([mountDrives]);
+  // The font before the first screen: a row drawn in a stand-in font has other widths.
+  function loadFont() {
+    addRunDependency('font');
+    document.fonts.load('1em DOS', '\u2591\u2550A').then(() => {}, () => {}).then(() => removeRunDependency('font'));
+  }
+
+  Module.preRun = (Module.preRun || []).concat([mountDrives, loadFont]);
   window.addEventListener('DOMContentLoaded', () => { makeScreen(); fitToWindow(); });
   if (document.readyState !== 'loading') { makeScreen(); fitToWindow(); }
   window.addEventListener('resize', fitToWindow);
