@@ -51,10 +51,10 @@ web: build
 	  -DTOV_WEB_SITE=$(CURDIR)/build/web -DTOV_WEB_DATASET=$(CURDIR)/build/apps/zru >/dev/null
 	$(WEB_NODE_PATH) cmake --build build-web
 
-# The browser test (tests/web): headless Chromium on the site, its screenshot of page 1 in
-# build/web-test/. Not part of `make test`: the emscripten build alone takes minutes.
-test-web: web
-	node --experimental-websocket tests/web/browser_test.mjs $(CURDIR)/build/web $(CURDIR)/build/web-test
+# The browser test (tests/web): the site built, then headless Chromium on it; the screenshot
+# of page 1 in build/web-test/. In `make test` only with TOV_WEB set when build/ is configured.
+test-web: build
+	tests/web/run.sh $(CURDIR) $(CURDIR)/build
 
 # The site on http://localhost:8095/.
 serve-web: web

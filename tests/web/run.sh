@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# The browser build and its test: builds the site with emscripten (SOURCE/build-web, the site
+# in BUILD/web, the data set BUILD/apps/zru), then runs browser_test.mjs in headless Chromium,
+# its screenshot in BUILD/web-test. Exit status 77 when emscripten or Chromium is missing.
+set -euo pipefail
+source_dir=$1
+build_dir=$2
+
+for tool in emcmake node /usr/bin/chromium; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed (tools/system-packages.txt: emscripten, chromium)"
+    exit 77
+  fi
+done
+
+# Emscripten's optimizer needs Debian's node modules.
+export NODE_PATH=/usr/share/nodejs
+emcmake cmake -S "$source_dir" -B "$source_dir/build-web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DTOV_WEB_SITE="$build_dir/web" -DTOV_WEB_DATASET="$build_dir/apps/zru" >/dev/null
+cmake --build "$source_dir/build-web"
+node --experimental-websocket "$source_dir/tests/web/browser_test.mjs" "$build_dir/web" "$build_dir/web-test"
