@@ -36,6 +36,8 @@ expect 2 "" "usage: tovdata" "$3"
 work=$(mktemp -d "${TMPDIR:-/tmp}/tov-command-line-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 cp -r "$4" "$work/data"
+# A worker count that is not a plain number is a usage error, not a run of four billion workers.
+for jobs in -1 2x; do expect 2 "" "usage:" "$3" export "$work/data" "$work" --to "$work/out.csv" --jobs "$jobs"; done
 expect 0 "ok: 17 pages, 396 fields, 46 files" "" "$3" check "$work/data"
 sed -i '2s/.*/10\r/' "$work/data/CODE150I.ZRU"   # the country list shows 9 of its entries
 expect 0 "ok: 17 pages" "CODE150I.ZRU:2: note: recordCount 10" "$3" check "$work/data"

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <string>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -34,6 +36,22 @@ TEST(OfficePool, AFailingInputIsRaisedAfterTheResultsBeforeIt) {
     };
     EXPECT_THROW(runInOrder<int>(100, 4, work, [&](int result) { delivered.push_back(result); }), std::runtime_error);
     EXPECT_EQ(delivered.size(), 40u);
+}
+
+// The threads of this process, as the kernel counts them.
+int threadsRunning() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("Threads:")) return std::stoi(line.substr(8));
+    return 0;
+}
+
+TEST(OfficePool, StartsNoMoreWorkersThanInputs) {
+    const int before = threadsRunning();
+    std::vector<int> running;
+    runInOrder<int>(2, 100'000, [](std::size_t) { return threadsRunning(); }, [&](int n) { running.push_back(n); });
+    ASSERT_EQ(running.size(), 2u);
+    for (const int n : running) EXPECT_LE(n, before + 2);
 }
 
 TEST(OfficePool, NothingToDoIsNoWork) {

@@ -24,6 +24,7 @@ std::optional<OfficeRun> parse(const std::vector<std::string>& arguments) {
         if (word == "--to" && hasValue) {
             run.output = arguments[++i];
         } else if (word == "--jobs" && hasValue) {
+            if (arguments[i + 1].find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
             try {
                 run.workers = static_cast<unsigned>(std::stoul(arguments[++i]));
             } catch (const std::exception&) {

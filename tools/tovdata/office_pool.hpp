@@ -23,6 +23,8 @@ unsigned workerCount();
 // delivered.
 template <typename Result, typename Work, typename Deliver>
 void runInOrder(std::size_t count, unsigned workers, Work work, Deliver deliver) {
+    // No more workers than inputs, however many were asked for: each one is a thread.
+    workers = static_cast<unsigned>(std::clamp<std::size_t>(workers, 1, std::max<std::size_t>(count, 1)));
     const std::size_t window = std::max<std::size_t>(16, std::size_t{workers} * 16);
     struct Slot {
         std::optional<Result> result;
@@ -63,7 +65,7 @@ void runInOrder(std::size_t count, unsigned workers, Work work, Deliver deliver)
     };
 
     std::vector<std::thread> threads;
-    for (unsigned w = 0; w < std::max(1u, workers); ++w) threads.emplace_back(workerLoop);
+    for (unsigned w = 0; w < workers; ++w) threads.emplace_back(workerLoop);
     auto stopWorkers = [&] {
         {
             std::lock_guard lock(mutex);
