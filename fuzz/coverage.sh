@@ -6,7 +6,9 @@
 #   bash fuzz/coverage.sh                       # every reader target, the corpus as it stands
 #   FUZZ_TARGETS="read_stats read_keys" bash fuzz/coverage.sh
 #
-# The summary goes to build-fuzz-cov/coverage.txt (one line per source file, then the total).
+# The summary goes to build-fuzz-cov/coverage.txt (one line per source file, then the total);
+# build-fuzz-cov/readers.txt has the files that read the data files, the key decoder and the
+# compiler's readers, and their total.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -42,3 +44,17 @@ done
 "llvm-cov$llvm_suffix" report "${objects[@]:1}" -instr-profile="$tree/readers.profdata" \
   -ignore-filename-regex='(^/usr/|/fuzz/|/tests/)' >"$tree/coverage.txt"
 tail -1 "$tree/coverage.txt"
+
+readers=(program/startup.cpp engine/messages.cpp engine/page_table.cpp engine/page_model.cpp
+         engine/code_description.cpp popup/pick_list_index.cpp popup/pick_list_values.cpp popup/page_directory.cpp
+         format/sorted_table_file.cpp validation/check1_rule.cpp validation/check2_rule.cpp
+         validation/check3_rule.cpp validation/code00_rule.cpp printing/print_choices.cpp printing/print_job.cpp
+         printing/template_line.cpp printing/marker.cpp viewers/help_topic.cpp viewers/help_page.cpp
+         viewers/intro_pages.cpp viewers/intro_layout.cpp viewers/page_examples.cpp storage/restore.cpp
+         storage/transfer.cpp storage/answer_layout.cpp essay/essay_disk.cpp console/key_decoder.cpp
+         console/sequential_reader.cpp console/random_file.cpp tools/tovdata/compile.cpp
+         tools/tovdata/source_reader.cpp tools/tovdata/record_format.cpp tools/tovdata/read_*.cpp
+         tools/tovdata/resolve_*.cpp)
+"llvm-cov$llvm_suffix" report "${objects[@]:1}" -instr-profile="$tree/readers.profdata" "${readers[@]/#/$PWD/}" \
+  >"$tree/readers.txt"
+tail -1 "$tree/readers.txt"
