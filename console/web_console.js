@@ -61,6 +61,17 @@ Module.tovConsole = (() => {
     push(key);
   }
 
+  // The on-screen key bar, for the keys the browser keeps for itself (F5, F11, Ctrl+F4 ...).
+  function bindKeyBar() {
+    for (const button of document.querySelectorAll('#key-bar button')) {
+      button.addEventListener('click', () => {
+        const key = dosKey({ key: button.dataset.key, shiftKey: !!button.dataset.shift, ctrlKey: false, altKey: false });
+        if (key !== null) push(key);
+        button.blur();
+      });
+    }
+  }
+
   function makeScreen() {
     const screen = document.getElementById('screen');
     screen.textContent = '';
@@ -81,7 +92,9 @@ Module.tovConsole = (() => {
   // DejaVu Sans Mono).
   const cellWidth = 0.602;
   function fitToWindow() {
-    const size = Math.min(window.innerWidth / (80 * cellWidth), window.innerHeight / (25 * 1.2));
+    const keyBar = document.getElementById('key-bar');
+    const height = window.innerHeight - (keyBar ? keyBar.offsetHeight : 0);
+    const size = Math.min(window.innerWidth / (80 * cellWidth), height / (25 * 1.2));
     document.getElementById('screen').style.fontSize = Math.floor(size * 10) / 10 + 'px';
   }
 
@@ -165,8 +178,8 @@ Module.tovConsole = (() => {
   }
 
   Module.preRun = (Module.preRun || []).concat([mountDrives, loadFont]);
-  window.addEventListener('DOMContentLoaded', () => { makeScreen(); fitToWindow(); });
-  if (document.readyState !== 'loading') { makeScreen(); fitToWindow(); }
+  function start() { makeScreen(); bindKeyBar(); fitToWindow(); }
+  if (document.readyState === 'loading') window.addEventListener('DOMContentLoaded', start); else start();
   window.addEventListener('resize', fitToWindow);
   window.addEventListener('keydown', onKeyDown);
   window.addEventListener('pagehide', () => FS.syncfs(false, () => {}));

@@ -102,6 +102,14 @@ async function main() {
       for (const type of ['rawKeyDown', 'keyUp'])
         await page.send('Input.dispatchKeyEvent', { type, key, code: key, windowsVirtualKeyCode: code });
     };
+    // A key typed while the intro is still being put up may be cleared with the typeahead:
+    // Esc again until page 1 shows.
+    const leaveIntro = async () => {
+      for (let attempt = 1; ; ++attempt) {
+        await press('Escape');
+        try { return await shows('page 1', 'SCREEN  1', 2); } catch (error) { if (attempt === 3) throw error; }
+      }
+    };
     const type = async text => {
       for (const character of text) {
         await page.send('Input.dispatchKeyEvent', { type: 'keyDown', key: character, text: character });
@@ -112,10 +120,9 @@ async function main() {
     await page.send('Page.enable');
     await page.send('Page.navigate', { url });
     const started = Date.now();
-    const intro = await eventually('the intro', text => text.trim().length > 0 && !text.includes('SCREEN  1'));
+    await eventually('the intro', text => text.trim().length > 0 && !text.includes('SCREEN  1'));
     console.log(`first screen after ${Date.now() - started} ms`);
-    await press('Escape');
-    await shows('page 1', 'SCREEN  1');
+    await leaveIntro();
     mkdirSync(output, { recursive: true });
     const shot = await page.send('Page.captureScreenshot', { format: 'png' });
     writeFileSync(join(output, 'page-1.png'), Buffer.from(shot.data, 'base64'));
@@ -142,8 +149,8 @@ async function main() {
       if (Date.now() > end) throw new Error('the page never reloaded');
       await sleep(50);
     }
-    const again = await eventually('the intro again', text => text.includes(intro.trim().slice(0, 20)) || text.includes('SCREEN  1'));
-    if (!again.includes('SCREEN  1')) await press('Escape');
+    const again = await eventually('a screen after the reload', text => text.trim().length > 0, 20);
+    if (!again.includes('SCREEN  1')) await leaveIntro();
     await shows('the surname after the reload', 'LAST NAME [GARCIA');
     console.log('PASS: intro, page 1, the surname saved and back after a reload');
     page.close();
