@@ -19,7 +19,7 @@ std::unique_ptr<EngineHarness> harnessOnPageOne() {
     auto h = sample.empty() ? std::make_unique<EngineHarness>(tov::testing::fixturePath("engine/fixtures/basic"))
                             : std::make_unique<EngineHarness>(tov::testing::CompiledDataSet{sample});
     h->run();   // start-up, up to the first wait for a key (the intro pages or page 1)
-    h->engine().entryMode.clear();
+    h->engine().entryMode = tov::EntryMode::Normal;
     h->engine().currentPage = 1;
     h->engine().currentField = 2;
     h->runFrom(tov::Step::EnterPage);

@@ -176,7 +176,7 @@ void wholeCheckOfTheSample(benchmark::State& state) {
     Workbench w(sampleDataSet());
     Engine& e = *w.engine;
     tov::performStep(e, Step::StartUp);
-    e.entryMode.clear();
+    e.entryMode = tov::EntryMode::Normal;
     const bool withAnswers = state.range(0) != 0;
     if (withAnswers) loadSampleAnswers(e);
     tov::loadPageFieldDefs(e);
@@ -227,7 +227,7 @@ void buildDescriptionTable(Workbench& w) {
                        definition(5, 10, kDescriptionLength, "06", "00115")};
     e.currentPage = 1;
     e.pageShown = 1;
-    e.entryMode = "CHECK";
+    e.entryMode = tov::EntryMode::Checking;
 }
 
 void descriptionLookUp(benchmark::State& state) {

@@ -47,7 +47,7 @@ Step copyField(Engine& e) {
 
 Step saveGate(Engine& e) {
     if (!namesGiven(e)) return backToFirstField(e, kNamesForSaveMessage);
-    e.storage.pendingAction = "SAVE";
+    e.storage.pendingAction = PendingAction::SaveGate;
     return Step::SaveQuestion;
 }
 

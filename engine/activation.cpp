@@ -48,7 +48,7 @@ Step activateField(Engine& e) {
     e.editLen = static_cast<int>(e.editLine.size());
     clearEditLine(e);
     e.editLine.clear();
-    if (e.entryMode == "CHECK" && endsWithEnter(e.keyPressed)) {
+    if (e.entryMode == EntryMode::Checking && endsWithEnter(e.keyPressed)) {
         e.editLen = 79;
         clearEditLine(e);
         locate(e, 3, 1);
@@ -85,24 +85,24 @@ Step drawActiveField(Engine& e) {
     const bool declined = listDeclinedHere(e);
     if (recordColumns(def, 23, 24) == "60" && !e.answers.filled(e.currentField) &&
         opensByItself(recordColumns(def, 25, 26)) && !declined) {
-        if (e.entryMode == "POPUP") e.entryMode.clear();   // the marker of a help visit is used once
+        if (e.entryMode == EntryMode::ListHelp) e.entryMode = EntryMode::Normal;   // the marker of a help visit is used once
         return Step::OpenFieldPickList;
     }
     e.storage.printRetryCount = 0;
-    if (e.entryMode == "POPUP") {
-        e.entryMode.clear();
+    if (e.entryMode == EntryMode::ListHelp) {
+        e.entryMode = EntryMode::Normal;
         return Step::ReopenFieldPickList;
     }
     if (e.fieldType == kDescriptionType) return activateCodeDescriptionField(e);
     if (e.fieldType == kSumType) computeSum(e);
-    if (isActionType(e.fieldType) && (e.entryMode != "CHECK" || e.pageShown == e.currentPage))
+    if (isActionType(e.fieldType) && (e.entryMode != EntryMode::Checking || e.pageShown == e.currentPage))
         return performFieldAction(e);
     return waitForKeys(e);
 }
 
 Step waitForKeys(Engine& e) {
     setColour(e, normalColour);
-    if (e.entryMode == "INIT") return Step::StartupRestore;
+    if (e.entryMode == EntryMode::StartUp) return Step::StartupRestore;
     locate(e, 1, 1);
     return Step::KeyboardLoop;
 }

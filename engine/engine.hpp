@@ -31,6 +31,14 @@ enum PaletteEntry : int {
     spareColour = 9,
 };
 
+// What activation and the keys are in the middle of.
+enum class EntryMode {
+    Normal,     // the applicant answers fields
+    StartUp,    // the saved application is not loaded yet: the first activation loads it
+    Checking,   // a check pass handed a field to the applicant; its keys give control back
+    ListHelp,   // help was called from a pick list: the field's activation opens the list again
+};
+
 // The page table of STATS and SKIP, indexed by page 1..30 (index 0 unused).
 struct PageTable {
     int pageCount = 0;
@@ -92,7 +100,7 @@ struct Engine {
     double lastKeyTime = 0;
     double idleLimit = 180;
     bool untouched = true;
-    std::string entryMode;                  // "INIT", "CHECK", "POPUP" or empty
+    EntryMode entryMode = EntryMode::Normal;
     int idleMarkRow = 12, idleMarkColumn = 38;
     long keysRead = 0;                      // keys the keyboard loop has read, for the gate below
     // Fields activated since the last key: a data set whose fields hand on to each other

@@ -71,7 +71,7 @@ Step checkPosition(Engine& e) {
     if (e.currentField > pageLastField(e, e.currentPage)) e.currentField = pageFirstField(e, e.currentPage);
     if (e.currentField < pageFirstField(e, e.currentPage)) e.currentField = pageLastField(e, e.currentPage);
     // During a check pass a move to another page leads back to the page of the pass.
-    if (e.entryMode == "CHECK" && e.pageShown != e.currentPage) {
+    if (e.entryMode == EntryMode::Checking && e.pageShown != e.currentPage) {
         e.currentPage = e.check.checkPage;
         e.currentField = pageFirstField(e, e.currentPage);
     }

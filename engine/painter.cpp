@@ -45,7 +45,7 @@ void paintPage(Engine& e) {
     e.console.screen().clear();
     locate(e, kBannerRow, 1);
     drawBanner(e);
-    if (e.entryMode == "CHECK") showCheckingIndicator(e);
+    if (e.entryMode == EntryMode::Checking) showCheckingIndicator(e);
     for (const std::string& record : e.pageScreenLines) paintScreenLine(e, record);
     paintFieldBrackets(e);
     e.editLen = 79;

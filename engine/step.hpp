@@ -23,7 +23,7 @@ enum class Step {
     IdleScreen,
 
     // Answer files, the answer transfer and the error recovery
-    StartupRestore,          // the first activation while entryMode is "INIT"
+    StartupRestore,          // the first activation while entryMode is StartUp
     SaveQuestion,
     AwaitSaveAnswer,         // the save question's key, read again (message not shown again)
     WriteStep,               // the write step with the key already given

@@ -7,9 +7,15 @@
 
 namespace tov {
 
+// What the save question was asked for beyond saving: asked by the save gate (field type 54),
+// it moves on to the next page after the save, and past the gate when declined.
+// The program this one follows kept the named restore's key and file name in the same
+// variable; the named restore keeps them to itself, so no name typed there reads as the gate.
+enum class PendingAction { None, SaveGate };
+
 struct StorageState {
     std::string dataDrive = "A:";     // the drive of the applicant's data diskette
-    std::string pendingAction;        // "SAVE" while the save gate asked; the named restore's key and name
+    PendingAction pendingAction = PendingAction::None;
     int diskRetryCount = 0;           // drive switches since the last completed or declined command
     int printRetryCount = 0;          // printer errors in a row
     console::Key saveAnswer;          // the save question's key, for the write step and its retries

@@ -66,7 +66,7 @@ Step reopenFieldPickList(Engine& e) {
         const int result = runPickList(e, list.code, values, list.anchorRow);
         if (result == kPickListHelp) {
             // The field's activation reopens the list once the help is left.
-            e.entryMode = "POPUP";
+            e.entryMode = EntryMode::ListHelp;
             return Step::FieldHelp;
         }
         if (result == kPickListEscaped && list.subList) {

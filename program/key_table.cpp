@@ -17,7 +17,7 @@ namespace {
 namespace scan = console::scan;
 
 bool typing(const Engine& e) { return !e.editLine.empty(); }
-bool checking(const Engine& e) { return e.entryMode == "CHECK"; }
+bool checking(const Engine& e) { return e.entryMode == EntryMode::Checking; }
 
 Step functionKeyTwo(Engine& e) {
     if (recordColumns(fieldDef(e, e.currentField), 23, 24) == "60") return Step::OpenFieldPickList;

@@ -117,7 +117,7 @@ Step startUp(Engine& e) {
     readDataFile("STATS." + e.fileExt, [&] { loadPageTable(e); });
     readDataFile("ENTRY." + e.fileExt, [&] { openDefinitionFiles(e); });
     requireAPageShown(e);
-    e.entryMode = "INIT";
+    e.entryMode = EntryMode::StartUp;
     return Step::IntroPages;
 }
 

@@ -19,7 +19,7 @@ void saveApplication(Engine& e);
 Step restoreQuestion(Engine& e);         // F9
 Step awaitRestoreAnswer(Engine& e);
 Step loadSavedApplication(Engine& e);    // with message 137
-Step startupRestore(Engine& e);          // without the message, while entryMode is "INIT"
+Step startupRestore(Engine& e);          // without the message, while entryMode is StartUp
 Step loadAnswerFile(Engine& e, const std::string& dosName);   // any file in the APP95 layout
 Step restoreFromNamedFile(Engine& e);    // Ctrl+W
 

@@ -38,7 +38,7 @@ Step askToSaveAgain(Engine& e, int messageNumber) {
 // A missing saved application is normal: the page is shown as it is.
 Step recoverFromFileNotFound(Engine& e) {
     if (e.errorContext != ErrorContext::Restore) return restartWith(e, kFileNotFound);
-    e.entryMode.clear();
+    e.entryMode = EntryMode::Normal;
     return Step::EnterPage;
 }
 
@@ -84,10 +84,10 @@ Step restartAtFirstPage(Engine& e) {
     // Before the saved application is loaded (an error in the intro pages, say), "INIT" stays,
     // so that the first activation still loads it and a later save cannot overwrite it with
     // empty answers. Only a failed load itself gives the load up.
-    const bool loadStillDue = e.entryMode == "INIT" && e.errorContext != ErrorContext::Restore;
-    if (!loadStillDue) e.entryMode.clear();
+    const bool loadStillDue = e.entryMode == EntryMode::StartUp && e.errorContext != ErrorContext::Restore;
+    if (!loadStillDue) e.entryMode = EntryMode::Normal;
     // A save gate's question is over once the engine starts again at page 1.
-    e.storage.pendingAction.clear();
+    e.storage.pendingAction = PendingAction::None;
     e.currentField = 1;
     e.currentPage = 1;
     e.keyPressed.clear();

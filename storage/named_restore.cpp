@@ -45,15 +45,15 @@ std::string askForFileName(Engine& e) {
 Step restoreFromNamedFile(Engine& e) {
     showMessage(e, kNamedRestorePrompt);
     placeCursorAfterMessage(e);
-    e.storage.pendingAction = e.console.waitKey();
-    if (endsTheCommand(e.storage.pendingAction)) return Step::CheckPosition;
+    const console::Key first = e.console.waitKey();
+    if (endsTheCommand(first)) return Step::CheckPosition;
 
-    showSavedFileListing(e, e.storage.pendingAction + "*.S*");
-    e.storage.pendingAction = askForFileName(e);
+    showSavedFileListing(e, first + "*.S*");
+    const std::string name = askForFileName(e);
     // The listing has replaced the page, so an empty name shows the page again in full
     // (the position check alone would leave the listing on the screen).
-    if (e.storage.pendingAction.empty()) return Step::EnterPageAtLoad;
-    return loadTypedFile(e, e.storage.pendingAction);
+    if (name.empty()) return Step::EnterPageAtLoad;
+    return loadTypedFile(e, name);
 }
 
 }  // namespace tov

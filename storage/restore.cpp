@@ -18,7 +18,7 @@ void readAnswersFrom(Engine& e, const std::string& dosName) {
 }
 
 Step finishLoad(Engine& e) {
-    e.entryMode.clear();
+    e.entryMode = EntryMode::Normal;
     e.storage.diskRetryCount = 0;
     rememberSavedAnswers(e);
     return Step::EnterPageFromSkipTest;
@@ -37,7 +37,7 @@ Step awaitRestoreAnswer(Engine& e) {
     e.storage.diskRetryCount = 0;
     // Declined while the start-up restore is still due (the drive-switch notice asks this
     // question): the applicant chose not to load, so the next activation must not try again.
-    if (e.entryMode == "INIT") e.entryMode.clear();
+    if (e.entryMode == EntryMode::StartUp) e.entryMode = EntryMode::Normal;
     return Step::ActivateField;
 }
 

@@ -14,12 +14,11 @@ namespace {
 
 constexpr int kSaveQuestion = 159;
 constexpr int kWorkingOnFiles = 137;
-const std::string kSaveGate = "SAVE";
 const std::string kQuitMarker = "END";
 
 // The save gate's question declined: the gate is passed over to the next field.
 Step passOverSaveGate(Engine& e) {
-    e.storage.pendingAction.clear();
+    e.storage.pendingAction = PendingAction::None;
     commitField(e);
     e.currentField += 1;
     e.storage.diskRetryCount = 0;
@@ -55,7 +54,7 @@ Step saveQuestion(Engine& e) {
 
 Step awaitSaveAnswer(Engine& e) {
     e.storage.saveAnswer = readQuestionKey(e);
-    if (declines(e.storage.saveAnswer) && e.storage.pendingAction == kSaveGate)
+    if (declines(e.storage.saveAnswer) && e.storage.pendingAction == PendingAction::SaveGate)
         return passOverSaveGate(e);
     return Step::WriteStep;
 }
@@ -71,8 +70,8 @@ Step writeStep(Engine& e) {
     if (e.editLine == kQuitMarker) return Step::EndProgram;
     clearMessageLine(e);
     showFieldPrompt(e);
-    if (e.storage.pendingAction == kSaveGate) {
-        e.storage.pendingAction.clear();
+    if (e.storage.pendingAction == PendingAction::SaveGate) {
+        e.storage.pendingAction = PendingAction::None;
         return Step::NextPage;
     }
     e.storage.diskRetryCount = 0;

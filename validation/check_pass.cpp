@@ -88,7 +88,7 @@ void startFromFirstPage(Engine& e) {
 }
 
 void beginPass(Engine& e, Kind kind) {
-    e.entryMode = "CHECK";
+    e.entryMode = EntryMode::Checking;
     e.check.kind = kind;
     e.check.checkPage = e.currentPage;
     e.check.checkReturnField = e.currentField;
@@ -152,7 +152,7 @@ Step continuePass(Engine& e) {
 
 Step finishPass(Engine& e) {
     const bool whole = e.check.kind == Kind::Whole;
-    e.entryMode.clear();
+    e.entryMode = EntryMode::Normal;
     e.check.kind = Kind::None;
     e.currentPage = e.check.checkPage;
     e.currentField = e.check.checkReturnField;
@@ -182,7 +182,7 @@ Step runPageCheck(Engine& e) {
 
 Step resumeCheckPass(Engine& e) {
     if (e.check.kind == Kind::None) {
-        e.entryMode.clear();
+        e.entryMode = EntryMode::Normal;
         return Step::ActivateField;
     }
     returnToPageUnderCheck(e);

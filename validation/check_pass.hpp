@@ -8,7 +8,7 @@ Step runWholeCheck(Engine& e);          // F6 and the check gate
 Step runPageCheck(Engine& e);           // Ctrl+R
 Step resumeCheckPass(Engine& e);        // go on after the point where the pass stopped
 
-// The check-pass keys while entryMode is "CHECK".
+// The check-pass keys while entryMode is Checking.
 Step recheckAfterEnter(Engine& e);      // the activation after Enter: the same field again
 Step checkPassNextField(Engine& e);     // Ctrl+N
 Step checkPassAcceptField(Engine& e);   // Ctrl+T

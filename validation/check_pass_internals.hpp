@@ -9,7 +9,7 @@ namespace tov {
 // gets the field) or ends (the page of checkPage is entered).
 Step continuePass(Engine& e);
 
-// The end of both passes: entryMode empty, back to checkPage and checkReturnField.
+// The end of both passes: entryMode Normal, back to checkPage and checkReturnField.
 Step finishPass(Engine& e);
 
 // Shows a failure: the tally, the page of the field, the message on row 1 and message 207

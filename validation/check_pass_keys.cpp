@@ -13,7 +13,7 @@ using Kind = CheckPassState::Kind;
 bool passSuspended(const Engine& e) { return e.check.kind != Kind::None; }
 
 Step noPassToResume(Engine& e) {
-    e.entryMode.clear();
+    e.entryMode = EntryMode::Normal;
     return Step::ActivateField;
 }
 

@@ -7,7 +7,7 @@
 namespace tov {
 
 Verdict code06Description(Engine& e, const FieldUnderCheck& f) {
-    if (e.entryMode == "CHECK" && e.currentPage != e.pageShown) return Verdict::accept();
+    if (e.entryMode == EntryMode::Checking && e.currentPage != e.pageShown) return Verdict::accept();
     const int source = f.conditionField();
     if (!e.answers.filled(source)) return Verdict::accept();
 

@@ -101,7 +101,7 @@ TEST_F(ActionField, SaveGateWithoutNamesShowsMessage149) {
 TEST_F(ActionField, SaveGateWithNamesAsksToSave) {
     giveNames();
     EXPECT_EQ(activate(field::saveGate), Step::SaveQuestion);
-    EXPECT_EQ(e().storage.pendingAction, "SAVE");
+    EXPECT_EQ(e().storage.pendingAction, PendingAction::SaveGate);
 }
 
 TEST_F(ActionField, TypeFiftyThreeWaitsForKeys) { EXPECT_EQ(activate(field::odd), Step::KeyboardLoop); }
@@ -126,7 +126,7 @@ TEST_F(ActionField, TypeFiftyFiveCopiesTheBlockAndGoesToPageThirteen) {
 
 TEST_F(ActionField, ActionFieldsDuringACheckPassActOnlyOnThePageShown) {
     giveNames();
-    e().entryMode = "CHECK";
+    e().entryMode = EntryMode::Checking;
     e().currentPage = 5;
     e().currentField = field::saveGate;
     enterPage(e());
@@ -137,7 +137,7 @@ TEST_F(ActionField, ActionFieldsDuringACheckPassActOnlyOnThePageShown) {
 
 TEST_F(EngineScenario, FirstActivationWhileInitLoadsTheSavedApplication) {
     run();
-    e().entryMode = "INIT";
+    e().entryMode = EntryMode::StartUp;
     EXPECT_EQ(waitForKeys(e()), Step::StartupRestore);
 }
 
@@ -165,7 +165,7 @@ TEST_F(EngineScenario, TypedTextIsDroppedWhenTheFieldIsActivatedAgain) {
 
 TEST_F(EngineScenario, DuringACheckPassEnterHandsTheFieldBackToThePass) {
     run();
-    e().entryMode = "CHECK";
+    e().entryMode = EntryMode::Checking;
     e().keyPressed = Enter;
     e().check.checkedField = field::code;
     // The check pass is another module's; what the engine owes it is the banner and row 1.

@@ -65,7 +65,7 @@ TEST_F(EngineScenario, BannerOfATwoDigitPageFillsTheRow) {
 
 TEST_F(EngineScenario, CheckingIndicatorOnEveryPagePaintedDuringAPass) {
     run();
-    e().entryMode = "CHECK";
+    e().entryMode = EntryMode::Checking;
     paintPage(e());
     EXPECT_EQ(h.text(3, 65, 11), "CHECKING   ");
     EXPECT_EQ(h.colourAt(3, 65), h.paletteColour(checkingColour));

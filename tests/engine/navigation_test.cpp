@@ -110,7 +110,7 @@ TEST_F(EngineScenario, DuringACheckPassAMoveToAnotherPageLeadsBackToTheCheckPage
     goToPage(3);
     h.press(End);
     run();
-    e().entryMode = "CHECK";
+    e().entryMode = EntryMode::Checking;
     e().check.checkPage = 2;
     h.press(Right);
     ASSERT_EQ(h.runFrom(Step::KeyboardLoop), EngineHarness::Ending::ScriptEnded);
@@ -121,7 +121,7 @@ TEST_F(EngineScenario, DuringACheckPassAMoveToAnotherPageLeadsBackToTheCheckPage
 
 TEST_F(EngineScenario, PgDnDuringACheckPassShowsTheOtherPage) {
     run();
-    e().entryMode = "CHECK";
+    e().entryMode = EntryMode::Checking;
     e().check.checkPage = 1;
     h.press(PgDn);
     ASSERT_EQ(h.runFrom(Step::KeyboardLoop), EngineHarness::Ending::ScriptEnded);

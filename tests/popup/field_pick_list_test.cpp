@@ -259,11 +259,11 @@ TEST_F(FieldPickListTest, F1ShowsTheFieldsHelpAndLeavingItShowsTheListOnce) {
     runAt(1, 2, {letter('c'), kEnter});
     runAt(1, 2, {keys::F2, keys::F1});
     EXPECT_TRUE(h.screenShows("CHOOSING FROM A LIST")) << h.screenDump();
-    EXPECT_EQ(h.engine().entryMode, "POPUP");
+    EXPECT_EQ(h.engine().entryMode, EntryMode::ListHelp);
 
     runAt(1, 2, {keys::F2, characterKey(';'), kEsc});
     EXPECT_EQ(title(), "MAJOR") << h.screenDump();
-    EXPECT_EQ(h.engine().entryMode, "");
+    EXPECT_EQ(h.engine().entryMode, EntryMode::Normal);
 
     // The list's Esc stores nothing; the fields after it open lists only by their own rules.
     runAt(1, 2, {keys::F2, keys::F1, kEsc, kEsc, keys::Tab, kEnter});
@@ -291,7 +291,7 @@ TEST_F(FieldPickListTest, F2OpensADeclinedListAgain) {
 TEST_F(FieldPickListTest, HelpLeftFromAnAutomaticListOpensItAgainByTheFieldsOwnRule) {
     runAt(1, 2, {keys::F1, kEsc});
     EXPECT_EQ(title(), "MAJOR") << h.screenDump();
-    EXPECT_EQ(h.engine().entryMode, "");
+    EXPECT_EQ(h.engine().entryMode, EntryMode::Normal);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ protected:
         for (const Key& key : keys) h->press(key);
         h->engine().currentPage = page;
         h->engine().currentField = field;
-        h->engine().entryMode.clear();
+        h->engine().entryMode = EntryMode::Normal;
         h->runFrom(Step::EnterPage);
     }
     bool highlighted(int row, int column) { return h->colourAt(row, column) == h->paletteColour(spareColour); }

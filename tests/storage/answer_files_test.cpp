@@ -112,7 +112,7 @@ TEST_F(AnswerFiles, ALoadTakesExactly396LinesAsStored) {
         file += (i == 2 ? junk : i == 3 ? huge : "LINE " + std::to_string(i)) + "\r\n";
     writeFile(driveA() / "APP95.ZRU", file);
     e.answers.set(397, "KEPT");
-    e.entryMode = "INIT";
+    e.entryMode = EntryMode::StartUp;
     e.storage.diskRetryCount = 2;
 
     EXPECT_EQ(startupRestore(e), Step::EnterPageFromSkipTest);
@@ -121,7 +121,7 @@ TEST_F(AnswerFiles, ALoadTakesExactly396LinesAsStored) {
     EXPECT_EQ(e.answers[3], huge);
     EXPECT_EQ(e.answers[396], "LINE 396");
     EXPECT_EQ(e.answers[397], "KEPT");
-    EXPECT_EQ(e.entryMode, "");
+    EXPECT_EQ(e.entryMode, EntryMode::Normal);
     EXPECT_EQ(e.storage.diskRetryCount, 0);
     EXPECT_FALSE(answersChangedSinceSave(e));
 }
@@ -129,11 +129,11 @@ TEST_F(AnswerFiles, ALoadTakesExactly396LinesAsStored) {
 TEST_F(AnswerFiles, AShortFileKeepsTheLinesReadAndRaises) {
     writeFile(driveA() / "APP95.ZRU", "ONE\r\nTWO\r\nTHREE\r\n");
     e.answers.set(4, "EARLIER");
-    e.entryMode = "INIT";
+    e.entryMode = EntryMode::StartUp;
     EXPECT_EQ(dosErrorOf([&] { loadSavedApplication(e); }), dos::InputPastEndOfFile);
     EXPECT_EQ(e.answers[3], "THREE");
     EXPECT_EQ(e.answers[4], "EARLIER");
-    EXPECT_EQ(e.entryMode, "INIT") << "only a completed load ends the start-up restore";
+    EXPECT_EQ(e.entryMode, EntryMode::StartUp) << "only a completed load ends the start-up restore";
 }
 
 TEST_F(AnswerFiles, ExtensionsThatAreNoPlainExtensionNeverReachAFileName) {

@@ -32,7 +32,7 @@ TEST_P(RecoveryTest, ContinuesAtTheFixedPointOfTheError) {
     e.errorContext = c.context;
     e.currentPage = 4;
     e.currentField = 37;
-    e.entryMode = "INIT";
+    e.entryMode = EntryMode::StartUp;
     backend.type("k");
 
     EXPECT_EQ(recoverFromError(e, c.error), c.continuation);
@@ -41,7 +41,7 @@ TEST_P(RecoveryTest, ContinuesAtTheFixedPointOfTheError) {
     EXPECT_EQ(backend.beeps(), c.waitsForKey ? 1 : 0);
     if (c.continuation == Step::EnterPage) {
         // The saved application is still to be loaded unless loading it is what failed.
-        EXPECT_EQ(e.entryMode, c.context == ErrorContext::Restore ? "" : "INIT");
+        EXPECT_EQ(e.entryMode, c.context == ErrorContext::Restore ? EntryMode::Normal : EntryMode::StartUp);
     }
     const bool restarts = c.continuation == Step::EnterPage && c.waitsForKey;
     EXPECT_EQ(e.currentPage, restarts ? 1 : 4);
@@ -71,11 +71,11 @@ INSTANTIATE_TEST_SUITE_P(
         RecoveryCase{5, ErrorContext::None, Step::EnterPage, "MSG 200", true}));
 
 TEST_F(Recovery, RestartAtFirstPageEndsTheSaveGatesQuestion) {
-    e.storage.pendingAction = "SAVE";
+    e.storage.pendingAction = PendingAction::SaveGate;
     e.messageNo = 200;
     backend.type("k");
     EXPECT_EQ(restartAtFirstPage(e), Step::EnterPage);
-    EXPECT_EQ(e.storage.pendingAction, "");
+    EXPECT_EQ(e.storage.pendingAction, PendingAction::None);
     EXPECT_EQ(e.keyPressed, "");
 }
 

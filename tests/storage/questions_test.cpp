@@ -12,7 +12,7 @@ namespace {
 using testing_storage::StorageFixture;
 
 struct SaveAnswerCase {
-    const char* pendingAction;
+    PendingAction pendingAction;
     const char* editLine;
     console::Key key;
     Step continuation;
@@ -20,7 +20,7 @@ struct SaveAnswerCase {
 };
 
 void PrintTo(const SaveAnswerCase& c, std::ostream* out) {
-    *out << "pending \"" << c.pendingAction << "\", edit line \"" << c.editLine << "\", key "
+    *out << (c.pendingAction == PendingAction::SaveGate ? "save gate" : "no gate") << ", edit line \"" << c.editLine << "\", key "
          << testing::PrintToString(c.key);
 }
 
@@ -44,9 +44,9 @@ TEST_P(SaveAnswerTest, TheKeyDecidesBetweenWritingAndGoingBack) {
     EXPECT_EQ(step, c.continuation);
     EXPECT_EQ(std::filesystem::exists(driveA() / "APP95.ZRU"), c.writes);
     EXPECT_EQ(std::filesystem::exists(driveA() / "UNIV95.ZRU"), c.writes);
-    EXPECT_EQ(e.storage.pendingAction, "");
+    EXPECT_EQ(e.storage.pendingAction, PendingAction::None);
     EXPECT_EQ(e.currentField, step == Step::CheckPosition ? 8 : 7);
-    const bool gateSave = c.writes && std::string(c.pendingAction) == "SAVE";
+    const bool gateSave = c.writes && c.pendingAction == PendingAction::SaveGate;
     const bool quits = step == Step::EndProgram;
     EXPECT_EQ(e.storage.diskRetryCount, gateSave || quits ? 1 : 0);
     EXPECT_EQ(e.untouched, !c.writes);
@@ -56,16 +56,16 @@ const console::Key kEscape(1, console::ascii::Escape);
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, SaveAnswerTest,
-    testing::Values(SaveAnswerCase{"", "", "Y", Step::WaitForKeys, true},
-                    SaveAnswerCase{"", "", "y", Step::WaitForKeys, true},
-                    SaveAnswerCase{"", "", console::extendedKey(console::scan::F10), Step::WaitForKeys, true},
-                    SaveAnswerCase{"", "", "n", Step::ActivateField, false},
-                    SaveAnswerCase{"", "", kEscape, Step::ActivateField, false},
-                    SaveAnswerCase{"SAVE", "", "Y", Step::NextPage, true},
-                    SaveAnswerCase{"SAVE", "", "N", Step::CheckPosition, false},
-                    SaveAnswerCase{"SAVE", "", kEscape, Step::CheckPosition, false},
-                    SaveAnswerCase{"", "END", "Y", Step::EndProgram, true},
-                    SaveAnswerCase{"", "END", "N", Step::ActivateField, false}));
+    testing::Values(SaveAnswerCase{PendingAction::None, "", "Y", Step::WaitForKeys, true},
+                    SaveAnswerCase{PendingAction::None, "", "y", Step::WaitForKeys, true},
+                    SaveAnswerCase{PendingAction::None, "", console::extendedKey(console::scan::F10), Step::WaitForKeys, true},
+                    SaveAnswerCase{PendingAction::None, "", "n", Step::ActivateField, false},
+                    SaveAnswerCase{PendingAction::None, "", kEscape, Step::ActivateField, false},
+                    SaveAnswerCase{PendingAction::SaveGate, "", "Y", Step::NextPage, true},
+                    SaveAnswerCase{PendingAction::SaveGate, "", "N", Step::CheckPosition, false},
+                    SaveAnswerCase{PendingAction::SaveGate, "", kEscape, Step::CheckPosition, false},
+                    SaveAnswerCase{PendingAction::None, "END", "Y", Step::EndProgram, true},
+                    SaveAnswerCase{PendingAction::None, "END", "N", Step::ActivateField, false}));
 
 class RestoreQuestion : public StorageFixture, public testing::Test {};
 
@@ -85,11 +85,11 @@ TEST_F(RestoreQuestion, OnlyNOrEscapeDeclines) {
 }
 
 TEST_F(RestoreQuestion, DecliningEndsTheStartUpRestore) {
-    e.entryMode = "INIT";
+    e.entryMode = EntryMode::StartUp;
     e.storage.diskRetryCount = 2;
     backend.press("N");
     EXPECT_EQ(awaitRestoreAnswer(e), Step::ActivateField);
-    EXPECT_EQ(e.entryMode, "");
+    EXPECT_EQ(e.entryMode, EntryMode::Normal);
     EXPECT_EQ(e.storage.diskRetryCount, 0);
 }
 

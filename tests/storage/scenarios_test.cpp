@@ -53,7 +53,7 @@ TEST(StorageScenario, StartUpWithoutASavedApplicationShowsPageOneQuietly) {
     EXPECT_EQ(h.run(), EngineHarness::Ending::ScriptEnded);
     EXPECT_EQ(messageLine(h), "TYPE YOUR LAST NAME") << h.screenDump();
     EXPECT_EQ(h.beeps(), 0);
-    EXPECT_EQ(h.engine().entryMode, "");
+    EXPECT_EQ(h.engine().entryMode, EntryMode::Normal);
     EXPECT_EQ(h.engine().currentPage, 1);
 }
 
@@ -85,7 +85,7 @@ TEST(StorageScenario, SavedAnswersComeBackAtTheNextStart) {
     EXPECT_EQ(again.engine().answers[3], "PARIS");
     EXPECT_EQ(again.text(5, 13, 5), "PEREZ") << again.screenDump();
     EXPECT_EQ(again.text(6, 8, 5), "PARIS");
-    EXPECT_EQ(again.engine().entryMode, "");
+    EXPECT_EQ(again.engine().entryMode, EntryMode::Normal);
 }
 
 TEST(StorageScenario, AnErrorBeforeTheSavedApplicationIsLoadedStillLoadsIt) {
@@ -96,7 +96,7 @@ TEST(StorageScenario, AnErrorBeforeTheSavedApplicationIsLoadedStillLoadsIt) {
     h.run();
     EXPECT_EQ(h.engine().answers[1], "PEREZ") << h.screenDump();
     EXPECT_EQ(h.text(5, 13, 5), "PEREZ");
-    EXPECT_EQ(h.engine().entryMode, "");
+    EXPECT_EQ(h.engine().entryMode, EntryMode::Normal);
     // So a save now writes the saved answers back, not an empty application.
 }
 
@@ -238,7 +238,7 @@ const Scenario kScenarios[] = {
      [](EngineHarness& h) {
          EXPECT_EQ(h.text(5, 13, 5), "PEREZ");
          EXPECT_EQ(h.text(5, 35, 5), "MARIA");
-         EXPECT_EQ(h.engine().entryMode, "");
+         EXPECT_EQ(h.engine().entryMode, EntryMode::Normal);
      }},
     {"restore from a named file: the listing", {},
      [](EngineHarness& h) {
@@ -299,7 +299,7 @@ const Scenario kScenarios[] = {
      [](EngineHarness& h) {
          EXPECT_EQ(h.engine().currentPage, 1);
          EXPECT_EQ(readLines(h.driveA(), "APP95.STO").at(3), "B");
-         EXPECT_EQ(h.engine().storage.pendingAction, "");
+         EXPECT_EQ(h.engine().storage.pendingAction, PendingAction::None);
      }},
     {"the save gate declined goes on to the next field", {},
      [](EngineHarness& h) {

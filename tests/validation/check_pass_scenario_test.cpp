@@ -28,9 +28,9 @@ protected:
     Engine& e() { return h.engine(); }
     std::string tally() { return e().answers[kTally]; }
     bool stoppedAt(int field, int page) {
-        return e().entryMode == "CHECK" && e().currentField == field && e().currentPage == page;
+        return e().entryMode == EntryMode::Checking && e().currentField == field && e().currentPage == page;
     }
-    bool ended() { return h.engine().entryMode.empty() && h.engine().check.kind == CheckPassState::Kind::None; }
+    bool ended() { return h.engine().entryMode == EntryMode::Normal && h.engine().check.kind == CheckPassState::Kind::None; }
 
     EngineHarness h{testing::passesFixture()};
 };

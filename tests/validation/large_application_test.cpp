@@ -58,7 +58,7 @@ TEST(LargeApplication, APassStartedOnField373EndsOnField374OnePageFurther) {
     h.press(keys::End);        // its last field, 373
     h.press(keys::F6);
     h.run();
-    EXPECT_TRUE(h.engine().entryMode.empty()) << h.screenDump();
+    EXPECT_TRUE(h.engine().entryMode == EntryMode::Normal) << h.screenDump();
     EXPECT_EQ(h.engine().currentField, 374);
     EXPECT_EQ(h.engine().currentPage, 4);
 }
@@ -77,7 +77,7 @@ TEST_F(FailureOnAnotherPage, ShowsThePageOfTheReportedField) {
     h.press(keys::F6);
     h.run();
     const Engine& e = h.engine();
-    ASSERT_EQ(e.entryMode, "CHECK") << h.screenDump();
+    ASSERT_EQ(e.entryMode, EntryMode::Checking) << h.screenDump();
     EXPECT_EQ(e.currentField, 48);
     EXPECT_EQ(e.currentPage, 2);
     EXPECT_EQ(e.pageShown, 2);
@@ -103,7 +103,7 @@ TEST_F(FailureOnAnotherPage, EnterChecksAgainFromTheReportedField) {
     h.press(keys::Enter);      // back to 48, which hands control back: checked from 48 on
     h.type("n");
     h.run();
-    EXPECT_TRUE(h.engine().entryMode.empty()) << h.screenDump();
+    EXPECT_TRUE(h.engine().entryMode == EntryMode::Normal) << h.screenDump();
     EXPECT_EQ(h.engine().answers[47], "X");
     EXPECT_EQ(h.engine().answers[61], " 1");
     EXPECT_EQ(h.engine().currentPage, 1);

@@ -35,7 +35,7 @@ protected:
     Engine& e() { return h->engine(); }
     std::string row(int r) const { return h->row(r); }
     std::string message(int number) { return messageText(e(), number); }
-    bool ended() { return e().entryMode.empty(); }
+    bool ended() { return e().entryMode == EntryMode::Normal; }
     std::string tally() { return e().answers[e().pages.fieldCount + 1]; }
 
     std::unique_ptr<EngineHarness> h;
@@ -56,7 +56,7 @@ TEST_F(SamplePass, OneWrongAnswerStopsThereWithTheMessagesOnRows1And3) {
     start({{kEnteredHighSchool, "6/95"}});
     h->press(keys::F6);
     h->run();
-    ASSERT_EQ(e().entryMode, "CHECK") << h->screenDump();
+    ASSERT_EQ(e().entryMode, EntryMode::Checking) << h->screenDump();
     EXPECT_EQ(e().currentField, kEnteredHighSchool);
     EXPECT_EQ(e().currentPage, kHighSchoolPage);
     EXPECT_EQ(row(1), message(188));

@@ -49,7 +49,7 @@ SmallEngine::SmallEngine() : folder_(makeTemporaryFolder("tov-rules")) {
     e.currentPage = 1;
     e.pageShown = 1;
     e.currentField = 1;
-    e.entryMode = "CHECK";
+    e.entryMode = EntryMode::Checking;
     e.pageFieldDefs.assign(kFields, definitionRecord({"20", "99900"}));
     e.answers.reserveThrough(kFields + 1);
     for (int m = 0; m < kMessageSlots; ++m) e.messages[static_cast<std::size_t>(m)] = std::string(kMessageLength, ' ');

@@ -195,10 +195,10 @@ TEST_F(HelpViewer, TypesAnExtendedKeyOutsideTheCommandKeysWithBothItsCharacters)
 
 TEST_F(HelpViewer, EscEndsTheVisitFromAnyPageAndLeavesTheModeWord) {
     writeTopic(25);
-    vc.engine.entryMode = "POPUP";
+    vc.engine.entryMode = EntryMode::ListHelp;
     vc.backend.press(keys::Esc);
     EXPECT_EQ(visit(), Step::RepaintPage);
-    EXPECT_EQ(vc.engine.entryMode, "POPUP");
+    EXPECT_EQ(vc.engine.entryMode, EntryMode::ListHelp);
     EXPECT_EQ(vc.engine.answers[5], "");
 }
 
