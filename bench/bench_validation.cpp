@@ -223,8 +223,8 @@ void buildDescriptionTable(Workbench& w) {
     e.pages.fieldCount = 2;
     e.pages.firstField[1] = 1;
     e.pages.lastField[1] = 2;
-    e.pageFieldDefs = {definition(5, 2, kCodeLength, "20", "999"),
-                       definition(5, 10, kDescriptionLength, "06", "00115")};
+    e.pageFieldDefs = {tov::parseFieldDefinition(definition(5, 2, kCodeLength, "20", "999")),
+                       tov::parseFieldDefinition(definition(5, 10, kDescriptionLength, "06", "00115"))};
     e.currentPage = 1;
     e.pageShown = 1;
     e.entryMode = tov::EntryMode::Checking;

@@ -20,19 +20,11 @@ constexpr int kSumType = 13;
 // Far more activations than a chain of fields that act by themselves can take in one go
 // (a code description moves on to the next field; at most 30 pages of 125 fields).
 constexpr int kActivationsWithoutKey = 10000;
-// Pick lists that do not open by themselves on an empty field.
-constexpr const char* kListsOpenedOnlyByF2[] = {"10", "03", "05", "98", "09"};
 
 bool endsWithEnter(const console::Key& key) { return !key.empty() && key.back() == '\r'; }
 
-bool opensByItself(const std::string& pickListCode) {
-    for (const char* code : kListsOpenedOnlyByF2)
-        if (pickListCode == code) return false;
-    return true;
-}
-
 int typeOfField(const Engine& e, int field) {
-    return isOnCurrentPage(e, field) ? recordNumber(fieldDef(e, field), 23, 24) : 0;
+    return isOnCurrentPage(e, field) ? fieldDef(e, field).type : 0;
 }
 
 // A list left with nothing chosen stays closed while its field stays current (F2 opens it
@@ -74,8 +66,8 @@ Step drawActiveField(Engine& e) {
     loadFieldGeometry(e);
     drawFieldInActiveColour(e);
 
-    const std::string& def = fieldDef(e, e.currentField);
-    e.fieldType = recordNumber(def, 23, 24);
+    const FieldDefinition& def = fieldDef(e, e.currentField);
+    e.fieldType = def.type;
     e.nextFieldType = typeOfField(e, e.currentField + 1);
     if (++e.activationsSinceKey > kActivationsWithoutKey) return waitForKeys(e);
 
@@ -83,8 +75,7 @@ Step drawActiveField(Engine& e) {
     // (the next page after a description field's key, a move) a typed letter is a letter.
     if (e.currentField != e.pendingEnterField) e.pendingEnter = false;
     const bool declined = listDeclinedHere(e);
-    if (recordColumns(def, 23, 24) == "60" && !e.answers.filled(e.currentField) &&
-        opensByItself(recordColumns(def, 25, 26)) && !declined) {
+    if (def.isPickList() && !e.answers.filled(e.currentField) && def.listOpensByItself() && !declined) {
         if (e.entryMode == EntryMode::ListHelp) e.entryMode = EntryMode::Normal;   // the marker of a help visit is used once
         return Step::OpenFieldPickList;
     }

@@ -27,12 +27,12 @@ struct DescriptionField {
 };
 
 DescriptionField describe(const Engine& e, int field) {
-    const std::string& definition = fieldDef(e, field);
+    const FieldDefinition& definition = fieldDef(e, field);
     DescriptionField d;
-    d.source = recordNumber(definition, 25, 27);
-    d.tableName = "CODE" + recordColumns(definition, 28, 29) + "." + e.fileExt;
-    d.codeLength = std::max(recordNumber(fieldDef(e, d.source), 5, 6), 0);
-    d.length = std::max(recordNumber(definition, 5, 6), 0);
+    d.source = definition.conditionField;
+    d.tableName = "CODE" + definition.tableNumber + "." + e.fileExt;
+    d.codeLength = std::max(fieldDef(e, d.source).length, 0);
+    d.length = std::max(definition.length, 0);
     return d;
 }
 
@@ -129,7 +129,7 @@ DescriptionLookup lookUpDescription(Engine& e, DescriptionCaller caller) {
 }
 
 Step activateCodeDescriptionField(Engine& e) {
-    const int source = recordNumber(fieldDef(e, e.currentField), 25, 27);
+    const int source = fieldDef(e, e.currentField).conditionField;
     if (!e.answers.filled(source)) return Step::WaitForKeys;
     capitaliseAnswer(e, source);
     return lookUpDescription(e).resume;

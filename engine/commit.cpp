@@ -31,10 +31,10 @@ void commitField(Engine& e) {
 }
 
 void loadFieldGeometry(Engine& e) {
-    const std::string& def = fieldDef(e, e.currentField);
-    e.fieldRow = recordNumber(def, 1, 2);
-    e.fieldCol = recordNumber(def, 3, 4);
-    e.fieldLen = recordNumber(def, 5, 6);
+    const FieldDefinition& def = fieldDef(e, e.currentField);
+    e.fieldRow = def.row;
+    e.fieldCol = def.column;
+    e.fieldLen = def.length;
 }
 
 }  // namespace tov

@@ -22,10 +22,10 @@ std::string sumAnswer(float sum, int fieldLen) {
 }  // namespace
 
 void computeSum(Engine& e) {
-    const std::string& def = fieldDef(e, e.currentField);
-    const int step = recordNumber(def, 25, 26);
-    const int offset = recordNumber(def, 27, 27);
-    const int count = recordNumber(def, 28, 29);
+    const FieldDefinition& def = fieldDef(e, e.currentField);
+    const int step = def.sumStep;
+    const int offset = def.sumOffset;
+    const int count = def.groupExtent;
     float sum = 0;
     for (int k = 1; k <= count; ++k)
         sum += static_cast<float>(numericValue(e.answers[e.currentField - 1 - offset - (k - 1) * step]));

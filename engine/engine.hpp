@@ -10,6 +10,7 @@
 #include "engine/answers.hpp"
 #include "engine/capacities.hpp"
 #include "engine/check_state.hpp"
+#include "engine/field_definition.hpp"
 #include "engine/popup_state.hpp"
 #include "engine/print_state.hpp"
 #include "engine/step.hpp"
@@ -74,7 +75,7 @@ struct Engine {
     PageTable pages;
     std::optional<console::RandomFile> entryFile;       // open for the whole run
     std::optional<console::RandomFile> screenFile;
-    std::vector<std::string> pageFieldDefs;             // [k - 1] is entry k
+    std::vector<FieldDefinition> pageFieldDefs;         // [k - 1] is entry k, read at the page load
     std::vector<std::string> pageScreenLines;           // [k - 1] is entry k
 
     Answers answers;

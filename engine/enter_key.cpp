@@ -22,10 +22,10 @@ constexpr int kSecondFieldForeignOnly = 38;
 void clearDescriptionField(Engine& e) {
     const int description = e.currentField + 1;
     e.answers.clear(description);
-    const std::string& def = fieldDef(e, description);
-    e.fieldRow = recordNumber(def, 1, 2);
-    e.fieldCol = recordNumber(def, 3, 4);
-    e.fieldLen = recordNumber(def, 5, 6);
+    const FieldDefinition& def = fieldDef(e, description);
+    e.fieldRow = def.row;
+    e.fieldCol = def.column;
+    e.fieldLen = def.length;
     setColour(e, fieldColour);
     locate(e, e.fieldRow, e.fieldCol);
     drawBrackets(e);
@@ -45,7 +45,7 @@ void locateThePage(Engine& e) {
 }
 
 void applyEnterRule(Engine& e) {
-    const FieldDefinition def = parseFieldDefinition(fieldDef(e, e.currentField));
+    const FieldDefinition& def = fieldDef(e, e.currentField);
     const bool answered = e.answers.filled(e.currentField);
     switch (def.enterRule) {
     case 1: e.currentField = answered ? def.jumpTarget : e.currentField + 1; locateThePage(e); break;

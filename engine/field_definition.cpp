@@ -29,9 +29,24 @@ FieldDefinition parseFieldDefinition(std::string_view record) {
     def.enterRule = rule >= '0' && rule <= '9' ? rule - '0' : 0;
     def.typeCode = recordColumns(record, 23, 24);
     def.type = recordNumber(record, 23, 24);
-    def.parameters = recordColumns(record, 25, 29);
     def.helpTopic = recordNumber(record, 30, 32);
+
+    def.listCode = recordColumns(record, 25, 27);
+    def.conditionField = recordNumber(record, 25, 27);
+    def.sumStep = recordNumber(record, 25, 26);
+    def.sumOffset = recordNumber(record, 27, 27);
+    def.groupExtent = recordNumber(record, 28, 29);
+    def.tableNumber = recordColumns(record, 28, 29);
+    def.subtype = recordNumber(record, 29, 29);
     return def;
+}
+
+bool FieldDefinition::listOpensByItself() const {
+    static constexpr std::string_view kOpenedByF2Only[] = {"10", "03", "05", "98", "09"};
+    const std::string_view list = std::string_view(listCode).substr(0, 2);
+    for (std::string_view code : kOpenedByF2Only)
+        if (list == code) return false;
+    return true;
 }
 
 }  // namespace tov

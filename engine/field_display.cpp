@@ -18,7 +18,7 @@ void showPageAnswers(Engine& e) {
     setColour(e, fieldColour);
     for (int f = pageFirstField(e, e.currentPage); f <= pageLastField(e, e.currentPage); ++f) {
         if (!e.answers.filled(f)) continue;
-        const FieldDefinition field = parseFieldDefinition(fieldDef(e, f));
+        const FieldDefinition& field = fieldDef(e, f);
         locate(e, field.row, field.column + 1);
         printCut(e, e.answers[f], field.length);
     }

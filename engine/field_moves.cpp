@@ -13,7 +13,7 @@ constexpr int kPassedOverType = 24;
 constexpr int kDownToNextFields[] = {14, 32};
 
 bool isPassedOver(const Engine& e, int field) {
-    return recordNumber(fieldDef(e, field), 23, 24) == kPassedOverType;
+    return fieldDef(e, field).type == kPassedOverType;
 }
 
 void passOverForward(Engine& e) {
@@ -33,9 +33,8 @@ void goToPreviousShownPage(Engine& e) {
     }
 }
 
-int withinPageTarget(const Engine& e, int columnFrom, int columnTo) {
-    return recordNumber(fieldDef(e, e.currentField), columnFrom, columnTo) + pageFirstField(e, e.currentPage) - 1;
-}
+// A target counted within the page, as a field number.
+int withinPageTarget(const Engine& e, int target) { return target + pageFirstField(e, e.currentPage) - 1; }
 
 }  // namespace
 
@@ -62,7 +61,7 @@ Step previousField(Engine& e) {
 
 Step fieldAbove(Engine& e) {
     commitField(e);
-    e.currentField = withinPageTarget(e, 10, 13);
+    e.currentField = withinPageTarget(e, fieldDef(e, e.currentField).upTarget);
     passOverBackward(e);
     return Step::CheckPosition;
 }
@@ -70,7 +69,7 @@ Step fieldAbove(Engine& e) {
 Step fieldBelow(Engine& e) {
     commitField(e);
     const bool toNext = e.currentField == kDownToNextFields[0] || e.currentField == kDownToNextFields[1];
-    e.currentField = toNext ? e.currentField + 1 : withinPageTarget(e, 14, 17);
+    e.currentField = toNext ? e.currentField + 1 : withinPageTarget(e, fieldDef(e, e.currentField).downTarget);
     passOverForward(e);
     return Step::CheckPosition;
 }

@@ -80,6 +80,6 @@ void clearTypingAndShowMessage(Engine& e, int messageNumber) {
     clearTypingAndShowMessage(e);
 }
 
-void showFieldPrompt(Engine& e) { showMessage(e, recordNumber(fieldDef(e, e.currentField), 7, 9)); }
+void showFieldPrompt(Engine& e) { showMessage(e, fieldDef(e, e.currentField).prompt); }
 
 }  // namespace tov

@@ -7,8 +7,6 @@ namespace tov {
 
 namespace {
 
-const std::string kNoDefinition(kEntryRecordLength, ' ');
-
 bool pageInTable(const Engine& e, int page) { return page >= 1 && page <= e.pages.pageCount; }
 
 }  // namespace
@@ -25,7 +23,7 @@ void loadPageFieldDefs(Engine& e) {
     e.pageFieldDefs.clear();
     if (!e.entryFile || !pageInTable(e, e.currentPage)) return;
     for (int f = pageFirstField(e, e.currentPage); f <= pageLastField(e, e.currentPage); ++f)
-        e.pageFieldDefs.push_back(e.entryFile->read(f + 1));
+        e.pageFieldDefs.push_back(parseFieldDefinition(e.entryFile->read(f + 1)));
 }
 
 void loadPageScreenLines(Engine& e) {
@@ -36,7 +34,8 @@ void loadPageScreenLines(Engine& e) {
         e.pageScreenLines.push_back(e.screenFile->read(l + 1));
 }
 
-const std::string& fieldDef(const Engine& e, int field) {
+const FieldDefinition& fieldDef(const Engine& e, int field) {
+    static const FieldDefinition kNoDefinition = parseFieldDefinition(std::string(kEntryRecordLength, ' '));
     const long k = static_cast<long>(field) - pageFirstField(e, e.currentPage);
     if (k < 0 || k >= static_cast<long>(e.pageFieldDefs.size())) return kNoDefinition;
     return e.pageFieldDefs[static_cast<std::size_t>(k)];

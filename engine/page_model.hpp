@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/engine.hpp"
+#include "engine/field_definition.hpp"
 
 namespace tov {
 
@@ -12,8 +13,8 @@ void loadPageTable(Engine& e);
 void loadPageFieldDefs(Engine& e);
 void loadPageScreenLines(Engine& e);
 
-// The definition of field f on the loaded page; 32 blanks for a field not on it.
-const std::string& fieldDef(const Engine& e, int field);
+// The definition of field f on the loaded page; that of a blank record for a field not on it.
+const FieldDefinition& fieldDef(const Engine& e, int field);
 bool isOnCurrentPage(const Engine& e, int field);
 
 bool pageIsSkipped(const Engine& e, int page);

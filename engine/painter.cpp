@@ -29,10 +29,10 @@ void paintScreenLine(Engine& e, const std::string& record) {
 void paintFieldBrackets(Engine& e) {
     setColour(e, fieldColour);
     for (int f = pageFirstField(e, e.currentPage); f <= pageLastField(e, e.currentPage); ++f) {
-        const std::string& def = fieldDef(e, f);
-        e.fieldRow = recordNumber(def, 1, 2);
-        e.fieldCol = recordNumber(def, 3, 4);
-        e.fieldLen = recordNumber(def, 5, 6);
+        const FieldDefinition& def = fieldDef(e, f);
+        e.fieldRow = def.row;
+        e.fieldCol = def.column;
+        e.fieldLen = def.length;
         locate(e, e.fieldRow, e.fieldCol);
         drawBrackets(e);
     }

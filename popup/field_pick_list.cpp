@@ -1,6 +1,5 @@
 #include "popup/field_pick_list.hpp"
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -15,20 +14,12 @@ namespace tov {
 namespace {
 
 // Lists that do not open by themselves get another prompt.
-constexpr std::array<std::string_view, 5> kListsOpenedByF2Only{"10", "03", "05", "98", "09"};
 constexpr int kPromptOpenedByItself = 26;
 constexpr int kPromptOpenedByF2Only = 36;
 
 constexpr int kSubListFieldA = 84, kSubListFieldB = 86;
 
-std::string currentListCode(const Engine& e) { return recordColumns(fieldDef(e, e.currentField), 25, 27); }
-
-bool opensByF2Only(const std::string& listCode) {
-    const std::string pickListCode = listCode.substr(0, 2);
-    for (std::string_view code : kListsOpenedByF2Only)
-        if (pickListCode == code) return true;
-    return false;
-}
+std::string currentListCode(const Engine& e) { return fieldDef(e, e.currentField).listCode; }
 
 // A list on screen: the field's own list, or a sub-list chosen from it.
 struct OpenList {
@@ -54,7 +45,7 @@ OpenList subList(const Engine& e, const std::string& value) {
 
 Step openFieldPickList(Engine& e) {
     e.popup.pickListRow = e.fieldRow;
-    e.messageNo = opensByF2Only(currentListCode(e)) ? kPromptOpenedByF2Only : kPromptOpenedByItself;
+    e.messageNo = fieldDef(e, e.currentField).listOpensByItself() ? kPromptOpenedByItself : kPromptOpenedByF2Only;
     showMessage(e);
     return reopenFieldPickList(e);
 }

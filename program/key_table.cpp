@@ -20,12 +20,12 @@ bool typing(const Engine& e) { return !e.editLine.empty(); }
 bool checking(const Engine& e) { return e.entryMode == EntryMode::Checking; }
 
 Step functionKeyTwo(Engine& e) {
-    if (recordColumns(fieldDef(e, e.currentField), 23, 24) == "60") return Step::OpenFieldPickList;
+    if (fieldDef(e, e.currentField).isPickList()) return Step::OpenFieldPickList;
     return loadAnswerForEditing(e);
 }
 
 Step helpForField(Engine& e) {
-    e.viewers.helpTopic = recordNumber(fieldDef(e, e.currentField), 30, 32);
+    e.viewers.helpTopic = fieldDef(e, e.currentField).helpTopic;
     return Step::FieldHelp;
 }
 

@@ -35,7 +35,7 @@ void fitAnswersToFields(Engine& e) {
     for (int field = 1; field <= e.pages.fieldCount; ++field) {
         const std::string record = definitions.read(field + 1);
         showFittingProgress(e, field);
-        cutToLength(e, field, recordNumber(record, 5, 6));
+        cutToLength(e, field, parseFieldDefinition(record).length);
     }
     definitions.close();
 }

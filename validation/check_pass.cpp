@@ -48,7 +48,7 @@ Verdict performStage(Engine& e, Stage stage) {
     case Stage::FieldRule: return runFieldCheck(e, field);
     case Stage::PageBack: returnToPageUnderCheck(e); break;
     case Stage::Code52:
-        if (recordColumns(fieldDef(e, field), 23, 24) == "52") return checkCode52(e, field);
+        if (fieldDef(e, field).typeCode == "52") return checkCode52(e, field);
         break;
     case Stage::Done: break;
     }

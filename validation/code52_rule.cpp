@@ -8,7 +8,7 @@ namespace tov {
 
 Verdict checkCode52(Engine& e, int field) {
     if (e.answers.filled(606) && !e.answers.filled(610)) return Verdict::fail(17, field);
-    const bool upTo1985 = recordColumns(fieldDef(e, field), 29, 29) == "6";
+    const bool upTo1985 = fieldDef(e, field).subtype == 6;
     const bool isDate = checkFormat(e.answers[field], upTo1985 ? "DATE8B" : "DATE8");
     return isDate ? Verdict::accept() : Verdict::fail(203, field);
 }

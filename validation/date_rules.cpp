@@ -55,8 +55,8 @@ float monthYearKey(const std::string& answer) {
 }
 
 bool isMonthYearField(const Engine& e, int field) {
-    const FieldUnderCheck previous(e, field);
-    return previous.typeCode() == "08" && previous.positions(29, 29) == "4";
+    const FieldDefinition& previous = fieldDef(e, field);
+    return previous.typeCode == "08" && previous.subtype == 4;
 }
 
 // An earlier month/year may not follow a later one in the field before it. The key

@@ -3,25 +3,23 @@
 #include <string>
 
 #include "engine/engine.hpp"
+#include "engine/field_definition.hpp"
 #include "validation/verdict.hpp"
 
 namespace tov {
 
-// The field a check rule looks at: its global number, its answer and the items of its
-// definition record that the rules read (1-based positions of the ENTRY record).
+// The field a check rule looks at: its global number and its definition.
 struct FieldUnderCheck {
     FieldUnderCheck(const Engine& e, int field);
 
     int field;
-    std::string definition;
+    FieldDefinition definition;
 
-    int width() const;             // 5-6
-    std::string typeCode() const;  // 23-24 as text
-    int conditionField() const;    // 25-27: 0 required, 999 optional, or a field number
-    int groupExtent() const;       // 28-29
-    int subtype() const;           // 29
-    std::string positions(int first, int last) const;
-    int number(int first, int last) const;
+    int width() const { return definition.length; }
+    const std::string& typeCode() const { return definition.typeCode; }
+    int conditionField() const { return definition.conditionField; }   // 0 required, 999 optional, or a field
+    int groupExtent() const { return definition.groupExtent; }
+    int subtype() const { return definition.subtype; }
 };
 
 inline constexpr int kRequired = 0;

@@ -54,7 +54,7 @@ FieldRule fieldRuleOf(int typeCode) {
 
 Verdict runFieldCheck(Engine& e, int field) {
     const FieldUnderCheck f(e, field);
-    const FieldRule rule = fieldRuleOf(f.number(23, 24));
+    const FieldRule rule = fieldRuleOf(f.definition.type);
     return rule ? rule(e, f) : Verdict::accept();
 }
 

@@ -24,9 +24,9 @@ constexpr int kSumDiffers = 197;
 
 // Step s (25-26), offset o (27), count n (28-29): fields f - 1 - o - (j - 1) * s, j = 1..n.
 Verdict code13Sum(Engine& e, const FieldUnderCheck& f) {
-    const int step = f.number(25, 26);
-    const int offset = f.number(27, 27);
-    const int count = f.number(28, 29);
+    const int step = f.definition.sumStep;
+    const int offset = f.definition.sumOffset;
+    const int count = f.definition.groupExtent;
     const float sum = sumOfFields(e, f.field - 1 - offset, count, -step);
     return sum == valueOf(e, f.field) ? Verdict::accept() : Verdict::fail(kSumDiffers, f.field);
 }

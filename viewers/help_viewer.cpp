@@ -44,7 +44,7 @@ HelpVisit openVisit(Engine& e, const HelpTopic& topic) {
 }  // namespace
 
 Step showFieldHelp(Engine& e) {
-    return showHelpTopic(e, parseFieldDefinition(fieldDef(e, e.currentField)).helpTopic);
+    return showHelpTopic(e, fieldDef(e, e.currentField).helpTopic);
 }
 
 // The visit ends with the page of the application painted again and its field current; a

@@ -19,7 +19,7 @@ void showExamples(Engine& e, console::SequentialReader& examples) {
     setColour(e, fieldColour);
     for (int field = first; field <= last; ++field) {
         const std::string example = examples.lineRead();
-        const FieldDefinition definition = parseFieldDefinition(fieldDef(e, field));
+        const FieldDefinition& definition = fieldDef(e, field);
         locate(e, definition.row, definition.column + 1);
         print(e, example);
     }

@@ -30,7 +30,7 @@ protected:
     // Runs from start-up; the keys given so far are used up, the engine waits for more.
     void run() { ASSERT_EQ(h.run(), EngineHarness::Ending::ScriptEnded) << h.screenDump(); }
     // The definition of a field on the page shown.
-    FieldDefinition def(int f) { return parseFieldDefinition(fieldDef(e(), f)); }
+    FieldDefinition def(int f) { return fieldDef(e(), f); }
     // What a field shows between its brackets.
     std::string shown(int f) {
         const FieldDefinition d = def(f);

@@ -50,7 +50,7 @@ SmallEngine::SmallEngine() : folder_(makeTemporaryFolder("tov-rules")) {
     e.pageShown = 1;
     e.currentField = 1;
     e.entryMode = EntryMode::Checking;
-    e.pageFieldDefs.assign(kFields, definitionRecord({"20", "99900"}));
+    e.pageFieldDefs.assign(kFields, parseFieldDefinition(definitionRecord({"20", "99900"})));
     e.answers.reserveThrough(kFields + 1);
     for (int m = 0; m < kMessageSlots; ++m) e.messages[static_cast<std::size_t>(m)] = std::string(kMessageLength, ' ');
 }
@@ -63,7 +63,7 @@ SmallEngine::~SmallEngine() {
 }
 
 void SmallEngine::define(int field, const FieldSpec& spec) {
-    engine_->pageFieldDefs.at(static_cast<std::size_t>(field - 1)) = definitionRecord(spec);
+    engine_->pageFieldDefs.at(static_cast<std::size_t>(field - 1)) = parseFieldDefinition(definitionRecord(spec));
 }
 
 void SmallEngine::answer(int field, std::string text) { engine_->answers.set(field, std::move(text)); }
