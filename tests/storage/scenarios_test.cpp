@@ -331,7 +331,7 @@ TEST(StorageScenario, AnUnreadableSavedApplicationIsNeverWrittenOver) {
         unreadableAtStart(h);
         EXPECT_EQ(h.run(), EngineHarness::Ending::ScriptEnded);
         EXPECT_EQ(messageLine(h), "TYPE YOUR CITY") << h.screenDump();
-        EXPECT_EQ(h.engine().entryMode, "");
+        EXPECT_EQ(h.engine().entryMode, EntryMode::Normal);
     }
     EngineHarness h(storageFixture());
     unreadableAtStart(h);
@@ -412,7 +412,7 @@ TEST_P(RescueOffer, AsksOnlyForNewerRescuedAnswers) {
     EXPECT_EQ(h.run(), EngineHarness::Ending::ScriptEnded);
     EXPECT_EQ(asked, c.asks) << h.screenDump();
     EXPECT_EQ(h.engine().answers[1], c.firstAnswer);
-    EXPECT_EQ(h.engine().entryMode, "");
+    EXPECT_EQ(h.engine().entryMode, EntryMode::Normal);
     EXPECT_TRUE(fileExists(h.driveA(), "APP95.SAV"));
 }
 
