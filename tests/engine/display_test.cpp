@@ -33,7 +33,7 @@ TEST(EngineDisplay, AnAnswerLongerThanItsFieldShowsCutToIt) {
     h.press(keys::Backspace);   // back to field 1: it is drawn in the active colour again
     h.press(keys::F2);
     ASSERT_EQ(h.run(), EngineHarness::Ending::ScriptEnded) << h.screenDump();
-    const FieldDefinition last = parseFieldDefinition(fieldDef(h.engine(), field::lastName));
+    const FieldDefinition last = fieldDef(h.engine(), field::lastName);
     EXPECT_EQ(h.text(last.row, last.column, last.length + 2), "[" + std::string(static_cast<std::size_t>(last.length), 'W') + "]")
         << h.screenDump();
     int covered = 0;

@@ -89,7 +89,7 @@ TEST_P(TerminalCursor, WaitsWhereTheWorkGoesOn) {
     ASSERT_EQ(h.run(), EngineHarness::Ending::ScriptEnded) << h.screenDump();
     const console::Screen& screen = h.console().screen();
     if (GetParam().row == 0) {
-        const FieldDefinition code = parseFieldDefinition(fieldDef(h.engine(), field::code));
+        const FieldDefinition code = fieldDef(h.engine(), field::code);
         EXPECT_EQ(screen.cursorRow(), code.row);
         EXPECT_EQ(screen.cursorColumn(), code.column + GetParam().column) << h.row(code.row);
     } else {
