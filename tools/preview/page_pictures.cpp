@@ -29,7 +29,7 @@ void runUntilItWaits(Engine& e, Step first) {
 std::vector<FieldPlace> fieldPlaces(const Engine& e, int page) {
     std::vector<FieldPlace> places;
     for (int f = pageFirstField(e, page); f <= pageLastField(e, page); ++f) {
-        const FieldDefinition definition = parseFieldDefinition(fieldDef(e, f));
+        const FieldDefinition definition = fieldDef(e, f);
         places.push_back({f, definition.row, definition.column, definition.length});
     }
     return places;
