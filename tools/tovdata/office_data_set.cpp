@@ -68,11 +68,10 @@ OfficeDataSet loadOfficeDataSet(const std::filesystem::path& folder) {
             e.currentPage = page;
             loadPageFieldDefs(e);
         }
-        const std::string& record = fieldDef(e, field);
-        const FieldDefinition definition = parseFieldDefinition(record);
+        const FieldDefinition& definition = fieldDef(e, field);
         const std::string prompt = console::cp437ToUtf8(trimmed(messageText(e, definition.prompt)));
         dataSet.fields.push_back(
-            {field, page, prompt, recordColumns(record, 23, 24), definition.length, columnNameOf(prompt)});
+            {field, page, prompt, definition.typeCode, definition.length, columnNameOf(prompt)});
     }
     makeColumnsUnique(dataSet.fields);
     return dataSet;

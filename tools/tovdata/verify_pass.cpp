@@ -83,7 +83,7 @@ std::vector<CheckFailure> runCheckPass(OfficeMachine& machine) {
     try {
         while (step != Step::Finished) {
             if (step == Step::StartupRestore) {
-                e.entryMode.clear();
+                e.entryMode = EntryMode::Normal;
                 step = Step::EnterPageFromSkipTest;
                 continue;
             }
