@@ -119,7 +119,7 @@ TEST_F(Verify, StopsWhereTheEntryProgramStops) {
     h.press(keys::F6);
     h.run();
     for (const datatool::CheckFailure& failure : failures) {
-        ASSERT_EQ(h.engine().entryMode, "CHECK") << h.screenDump();
+        ASSERT_EQ(h.engine().entryMode, EntryMode::Checking) << h.screenDump();
         EXPECT_EQ(h.engine().currentField, failure.field);
         EXPECT_EQ(h.engine().currentPage, failure.page);
         EXPECT_EQ(trimmed(h.row(1)), failure.text);
