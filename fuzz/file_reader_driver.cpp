@@ -161,7 +161,7 @@ void checkedWith(Reading& r, std::string_view bytes, const TableRule& table) {
         loadPageFieldDefs(e);
         for (int field = pageFirstField(e, page); field > 0 && field <= pageLastField(e, page); ++field) {
             const FieldUnderCheck f(e, field);
-            if (f.number(23, 24) != table.typeCode) continue;
+            if (f.definition.type != table.typeCode) continue;
             table.rule(e, f);
             const int codeField = table.codeField ? table.codeField : field;
             for (std::size_t at = 0; at < bytes.size() && at < 8u * table.recordLength; at += table.recordLength) {
