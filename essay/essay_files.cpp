@@ -59,10 +59,11 @@ void EssayEditor::openEssay() {
         form_.txtEdit.setText(std::move(text));
         textSaved();
         essayOnDrive(drive);
-        return;
+        break;
     }
-    // An essay that is there but cannot be read is never replaced without a word: the
-    // applicant learns why, and only a save after that writes over it.
+    // An essay that is there but cannot be read is never replaced without a word, also when
+    // another drive's essay was opened instead: the applicant learns why, and only a save after
+    // that writes over it.
     if (unreadable)
         application_.notify(kBoxTitle, unreadable->path + " could not be read:\r" +
                                            std::string(console::standardErrorText(unreadable->error)) +

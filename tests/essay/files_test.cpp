@@ -75,6 +75,25 @@ TEST(EssayFile, AnUnreadableEssayIsNamedAndKeptUntilASave) {
     EXPECT_EQ(saving.file('A'), "new\r\n") << "a save after the notice is the applicant's choice";
 }
 
+// B:'s essay may be opened in its place, but not without a word: the next save goes to A: first
+// and would write over the essay there.
+TEST(EssayFile, AnUnreadableEssayIsNamedAlsoWhenAnotherDriveHasOne) {
+    EssayDesk desk;
+    desk.putFile('A', "essay.zru", "my old essay\r\n");
+    desk.putFile('B', "essay.zru", "the copy on B\r\n");
+    desk.files().faults('A').unreadable = true;
+    bool told = false;
+    desk.pastInstructions();
+    desk.script
+        .then([&] { told = desk.shows("A:\\essay.zru could not be read:"); })
+        .key(characterKey('\r'))   // OK
+        .then([&] { EXPECT_TRUE(desk.shows("the copy on B")); })
+        .key(key(scan::F7));
+    EXPECT_TRUE(desk.run());
+    EXPECT_TRUE(told);
+    EXPECT_EQ(desk.file('A'), "my old essay\r\n");
+}
+
 TEST(EssayFile, AFailedSaveLeavesTheOldFileWhole) {
     EssayDesk desk;
     desk.putFile('A', "essay.zru", "old essay\r\n");
