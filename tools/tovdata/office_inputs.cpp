@@ -34,22 +34,28 @@ struct Candidate {
     int preference = 0;
 };
 
-// The best saved application of every folder below `root` (the root included).
-std::map<std::string, Candidate> diskettesBelow(const fs::path& root, const std::string& ext) {
-    std::map<std::string, Candidate> best;
+struct FolderWalk {
+    std::map<std::string, Candidate> best;   // by folder
+    std::error_code failure;                  // why the walk ended before its end, if it did
+};
+
+// The best saved application of every folder below `root` (the root included). A walk that
+// cannot go on says so: the applications past that point would otherwise go missing unseen.
+FolderWalk diskettesBelow(const fs::path& root, const std::string& ext) {
+    FolderWalk walk;
     auto consider = [&](const fs::directory_entry& entry) {
         std::error_code error;
         if (!entry.is_regular_file(error)) return;
         const int wanted = preference(entry.path(), ext);
         if (wanted == 0) return;
-        Candidate& current = best[entry.path().parent_path().generic_string()];
+        Candidate& current = walk.best[entry.path().parent_path().generic_string()];
         if (current.preference == 0 || wanted < current.preference) current = {entry.path().generic_string(), wanted};
     };
-    std::error_code error;
     const auto options = fs::directory_options::skip_permission_denied;
-    for (fs::recursive_directory_iterator it(root, options, error), end; !error && it != end; it.increment(error))
+    for (fs::recursive_directory_iterator it(root, options, walk.failure), end; !walk.failure && it != end;
+         it.increment(walk.failure))
         consider(*it);
-    return best;
+    return walk;
 }
 
 }  // namespace
@@ -65,10 +71,13 @@ std::vector<OfficeInput> findOfficeInputs(const std::vector<fs::path>& arguments
         std::error_code error;
         const fs::file_status status = fs::status(argument, error);
         if (fs::is_directory(status)) {
-            const auto diskettes = diskettesBelow(argument, ext);
-            if (diskettes.empty())
+            const FolderWalk walk = diskettesBelow(argument, ext);
+            if (walk.failure)
+                inputs.push_back({argument.generic_string(), SavedLayout::Application,
+                                  "could not be searched to the end: " + walk.failure.message()});
+            else if (walk.best.empty())
                 inputs.push_back({argument.generic_string(), SavedLayout::Application, "no saved application in it"});
-            for (const auto& [folder, candidate] : diskettes)
+            for (const auto& [folder, candidate] : walk.best)
                 inputs.push_back({candidate.file, layoutOfName(candidate.file), {}});
         } else if (fs::exists(status)) {
             inputs.push_back({argument.generic_string(), layoutOfName(argument), {}});
