@@ -27,7 +27,7 @@ bool acceptsRescuedAnswers(Engine& e) {
     if (!rescue) return false;
     showComposedMessage(e, "LOAD THE ANSWERS RESCUED ON " + rescue->date + " AT " + rescue->time + " FROM " +
                                hangUpRescueName(e.storage.dataDrive) + "?  (Y/N)");
-    return readAnswerKey(e) == "Y";
+    return readQuestionKey(e) == "Y";
 }
 
 }  // namespace tov

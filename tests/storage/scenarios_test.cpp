@@ -407,10 +407,19 @@ TEST_P(RescueOffer, AsksOnlyForNewerRescuedAnswers) {
         std::filesystem::last_write_time(h.driveA() / "APP95.STO", now);
     }
     bool asked = false;
-    h.onEveryKeyPoll([&] { asked = asked || h.row(2).find("FROM A:APP95.SAV?  (Y/N)") != std::string::npos; });
+    bool cursorAfterQuestion = false;   // where a screen reader reads on
+    h.onEveryKeyPoll([&] {
+        const std::string question = h.row(2);
+        if (asked || question.find("FROM A:APP95.SAV?  (Y/N)") == std::string::npos) return;
+        asked = true;
+        const console::Screen& screen = h.console().screen();
+        cursorAfterQuestion = screen.cursorRow() == 2 &&
+                              screen.cursorColumn() == static_cast<int>(question.find_last_not_of(' ')) + 3;
+    });
     h.type(c.key);
     EXPECT_EQ(h.run(), EngineHarness::Ending::ScriptEnded);
     EXPECT_EQ(asked, c.asks) << h.screenDump();
+    EXPECT_EQ(cursorAfterQuestion, c.asks);
     EXPECT_EQ(h.engine().answers[1], c.firstAnswer);
     EXPECT_EQ(h.engine().entryMode, EntryMode::Normal);
     EXPECT_TRUE(fileExists(h.driveA(), "APP95.SAV"));
