@@ -97,7 +97,10 @@ check_deb() {
         grep -qF " $wanted" <<<"$contents" || fail "the package lacks $wanted"
     done
     # (Whole outputs are read before matching: a grep -q that stops early would fail the pipe.)
-    [[ $(dpkg-deb -I "$deb") =~ $'\n'" Depends:"[^$'\n']*libncursesw6 ]] || fail "the package does not depend on libncursesw6"
+    local control
+    control=$(dpkg-deb -I "$deb")
+    [[ $control =~ $'\n'" Depends:"[^$'\n']*libncursesw6 ]] || fail "the package does not depend on libncursesw6"
+    [[ $control =~ $'\n'" Recommends:"[^$'\n']*fonts-dejavu-core ]] || fail "the package does not recommend the PDF font"
 }
 
 "check_$check"
