@@ -12,10 +12,27 @@ fail() {
     exit 1
 }
 
+# end_tmux: ends the private server and waits (up to 10 s) until the programs it ran are gone.
+# A hung-up program still writes its rescue; removing its folder before that would race it.
+end_tmux() {
+    local sessions pid deadline=$((SECONDS + 10))
+    sessions=$(tmux_ list-panes -a -F '#{pane_pid}' 2>/dev/null) || true
+    tmux_ kill-server 2>/dev/null || true
+    for pid in $sessions; do   # each pane runs in a session of its own, led by its first process
+        while pgrep -s "$pid" >/dev/null && ((SECONDS < deadline)); do sleep 0.02; done
+    done
+}
+
+# end_and_remove FOLDER...: the script's last step (its EXIT trap); never changes its status.
+end_and_remove() {
+    end_tmux
+    rm -rf "$@" || true
+}
+
 # scratch_work PREFIX: a fresh folder in `work`, removed with the tmux server when the script ends.
 scratch_work() {
     work=$(mktemp -d "${TMPDIR:-/tmp}/$1-XXXXXX")
-    trap 'tmux_ kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+    trap 'end_and_remove "$work"' EXIT
 }
 
 screen() { tmux_ capture-pane -p -t "$pane"; }

@@ -23,11 +23,7 @@ socket="tov-app-$$-$RANDOM"
 pane=app
 e2e_name=$scenario
 source "$(dirname "$0")/../e2e_lib.sh"
-cleanup() {
-    tmux_ kill-server 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'end_and_remove "$work"' EXIT
 
 coloured_screen() { tmux_ capture-pane -p -e -t app; }
 row() { screen | sed -n "${1}p"; }

@@ -7,7 +7,7 @@ program=$1
 seconds=${2:-10}
 socket="tov-idle-$$-$RANDOM"
 source "$(dirname "$0")/../tmux.sh"
-trap 'tmux_ kill-server 2>/dev/null' EXIT
+trap 'tmux_ kill-server 2>/dev/null || true' EXIT
 
 tmux_ new-session -d -s idle -x 80 -y 25 "env TERM=tmux-256color LANG=C.UTF-8 $program"
 sleep 1   # start-up is not idling

@@ -10,7 +10,7 @@ socket="tov-keyecho-$$-$RANDOM"
 pane=e2e
 e2e_name=keyecho
 source "$(dirname "$0")/../e2e_lib.sh"
-trap 'tmux_ kill-server 2>/dev/null' EXIT
+trap 'tmux_ kill-server 2>/dev/null || true' EXIT
 
 tmux_ new-session -d -s e2e -x 80 -y 25 "env -i PATH=/usr/bin:/bin HOME=/tmp TERM=tmux-256color LANG=C.UTF-8 PS1='$ ' bash --norc --noprofile"
 tmux_ set-option -s escape-time 0

@@ -10,11 +10,7 @@ socket="essay-e2e-$$-$RANDOM"
 pane=essay
 e2e_name=$scenario
 source "$(dirname "$0")/../e2e_lib.sh"
-cleanup() {
-    tmux_ kill-server 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'end_and_remove "$work"' EXIT
 
 file_is() { [[ -f "$1" ]] && [[ "$(od -An -c "$1")" == "$(printf '%b' "$2" | od -An -c)" ]]; }
 gone() { ! tmux_ has-session -t essay 2>/dev/null; }

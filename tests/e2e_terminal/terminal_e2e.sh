@@ -45,7 +45,7 @@ starts=0
 shell() {
     local type=${1:-tmux-256color}
     shift || true
-    tmux_ kill-server 2>/dev/null || true
+    end_tmux
     starts=$((starts + 1))
     socket="tov-terminal-$$-$RANDOM-$starts"
     tmux_ start-server \; set -g escape-time 0 \; set -g default-terminal "$type" \; \

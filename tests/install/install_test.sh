@@ -17,11 +17,7 @@ socket="tov-install-$$-$RANDOM"
 pane=installed
 e2e_name=install_$check
 source "$(dirname "$0")/../e2e_lib.sh"
-cleanup() {
-    tmux_ kill-server 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'end_and_remove "$work"' EXIT
 
 install_tree() { cmake --install "$build" --prefix "$prefix" >/dev/null; }
 

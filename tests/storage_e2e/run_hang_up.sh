@@ -15,7 +15,7 @@ socket="tov-storage-$$-$RANDOM"
 pane=e2e
 e2e_name=hang-up
 source "$(dirname "$0")/../e2e_lib.sh"
-trap 'tmux_ kill-server 2>/dev/null; rm -rf "$work"' EXIT
+trap 'end_and_remove "$work"' EXIT
 
 wait_for_file() { eventually "no file $1" test -f "$1"; }
 
