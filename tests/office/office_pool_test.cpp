@@ -1,5 +1,8 @@
 // The worker pool hands the results on in input order, whatever order the workers finish in.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <cstdlib>
 
 #include <chrono>
 #include <fstream>
@@ -52,6 +55,30 @@ TEST(OfficePool, StartsNoMoreWorkersThanInputs) {
     runInOrder<int>(2, 100'000, [](std::size_t) { return threadsRunning(); }, [&](int n) { running.push_back(n); });
     ASSERT_EQ(running.size(), 2u);
     for (const int n : running) EXPECT_LE(n, before + 2);
+}
+
+// The process's address space, as the kernel counts it.
+rlim_t bytesMapped() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmSize:")) return static_cast<rlim_t>(std::stoll(line.substr(7))) * 1024;
+    return 0;
+}
+
+// Each thread's stack is mapped: with room for only a few, the pool goes on with those it got.
+TEST(OfficePool, GoesOnWithTheThreadsTheSystemGives) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer needs an unlimited address space";
+#endif
+    auto runWithLittleRoom = [] {
+        const rlim_t room = bytesMapped() + (48u << 20);
+        const rlimit limit{room, room};
+        if (setrlimit(RLIMIT_AS, &limit) != 0) std::exit(3);
+        std::size_t delivered = 0;
+        runInOrder<int>(1000, 1000, [](std::size_t i) { return static_cast<int>(i); }, [&](int) { ++delivered; });
+        std::exit(delivered == 1000 ? 0 : 2);
+    };
+    EXPECT_EXIT(runWithLittleRoom(), testing::ExitedWithCode(0), "");
 }
 
 TEST(OfficePool, NothingToDoIsNoWork) {

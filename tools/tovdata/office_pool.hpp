@@ -10,6 +10,7 @@
 #include <exception>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -65,7 +66,11 @@ void runInOrder(std::size_t count, unsigned workers, Work work, Deliver deliver)
     };
 
     std::vector<std::thread> threads;
-    for (unsigned w = 0; w < workers; ++w) threads.emplace_back(workerLoop);
+    try {
+        for (unsigned w = 0; w < workers; ++w) threads.emplace_back(workerLoop);
+    } catch (const std::system_error&) {
+        if (threads.empty()) throw;   // the system gave fewer threads than asked: go on with those
+    }
     auto stopWorkers = [&] {
         {
             std::lock_guard lock(mutex);
