@@ -35,8 +35,8 @@ class SqliteExport : public ExportWriter {
 public:
     SqliteExport(const std::filesystem::path& file, const OfficeDataSet& dataSet)
         : db_(file), dataSet_(dataSet) {
-        // The file is a temporary copy that replaces the output only once committed, so
-        // SQLite's own journal would guard nothing.
+        // The file is a temporary copy that replaces the output only once committed (synced
+        // to the disk first), so SQLite's own journal and syncs would guard nothing.
         db_.execute("PRAGMA page_size=8192; PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;"
                     " PRAGMA locking_mode=EXCLUSIVE; PRAGMA cache_size=-32768;");
         db_.execute("BEGIN");

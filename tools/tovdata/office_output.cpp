@@ -1,9 +1,12 @@
 #include "tools/tovdata/office_output.hpp"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 #include <system_error>
 
@@ -37,11 +40,28 @@ ReplacedOutput::~ReplacedOutput() {
     fs::remove(temporary_, error);
 }
 
+namespace {
+
+// The file's bytes on the disk, so that a power cut after the rename leaves the new file
+// whole or the old one, never an empty one in its place.
+bool syncToDisk(const fs::path& file, int openFlags) {
+    const int fd = open(file.c_str(), openFlags | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = fsync(fd) == 0;
+    return close(fd) == 0 && synced;
+}
+
+}  // namespace
+
 void ReplacedOutput::commit() {
+    if (!syncToDisk(temporary_, O_RDONLY))
+        throw std::runtime_error(target_.string() + ": cannot be written: " + std::strerror(errno));
     std::error_code error;
     fs::rename(temporary_, target_, error);
     if (error) throw std::runtime_error(target_.string() + ": cannot be written: " + error.message());
     committed_ = true;
+    const fs::path folder = target_.parent_path().empty() ? fs::path(".") : target_.parent_path();
+    syncToDisk(folder, O_RDONLY | O_DIRECTORY);   // the rename itself; the file is in place either way
 }
 
 std::ofstream openTextOutput(const ReplacedOutput& output) {
