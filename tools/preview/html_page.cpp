@@ -1,4 +1,5 @@
-#include <array>
+#include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "console/cp437.hpp"
@@ -8,10 +9,11 @@ namespace tov::preview {
 
 namespace {
 
-// The 16 colours of the PC's text screen, in DOS order.
-constexpr std::array<const char*, 16> kPalette = {
-    "#000000", "#0000aa", "#00aa00", "#00aaaa", "#aa0000", "#aa00aa", "#aa5500", "#aaaaaa",
-    "#555555", "#5555ff", "#55ff55", "#55ffff", "#ff5555", "#ff55ff", "#ffff55", "#ffffff"};
+std::string cssColour(std::uint32_t rgb) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(rgb));
+    return text;
+}
 
 std::string styleSheet() {
     std::string css =
@@ -20,9 +22,10 @@ std::string styleSheet() {
         "display:inline-block;margin:0 0 24px 0;background:#000;padding:4px}"
         "pre.screen span[title]{cursor:help}"
         ".blink{animation:blink 1s step-end infinite}@keyframes blink{50%{opacity:0}}";
-    for (std::size_t k = 0; k < kPalette.size(); ++k) {
-        css += ".f" + std::to_string(k) + "{color:" + kPalette[k] + "}";
-        if (k < 8) css += ".b" + std::to_string(k) + "{background:" + kPalette[k] + "}";
+    for (std::size_t k = 0; k < console::kScreenColours.size(); ++k) {
+        const std::string colour = cssColour(console::kScreenColours[k]);
+        css += ".f" + std::to_string(k) + "{color:" + colour + "}";
+        if (k < 8) css += ".b" + std::to_string(k) + "{background:" + colour + "}";
     }
     return css;
 }

@@ -15,8 +15,8 @@ std::string terminalText(const std::vector<PagePicture>& pictures);
 // number shown when the pointer rests on it.
 std::string htmlPage(const std::vector<PagePicture>& pictures, const std::string& title);
 
-// The screens' text as printed sheets (black on white, 25 lines of a sheet each): a PDF with one
-// sheet a screen, or a PNG picture of the first screen.
+// The screens in their colours, each on a sheet of its own under its page number: a PDF with one
+// page a screen, or one PNG picture with the sheets one under another.
 std::string pdfDocument(const std::vector<PagePicture>& pictures);
 std::string pngPicture(const std::vector<PagePicture>& pictures);
 
