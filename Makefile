@@ -42,14 +42,10 @@ clean:
 	rm -rf build build-asan build-web
 
 # The application in a browser tab: the site in build/web/ (emscripten's own CMake tree in
-# build-web/, the data set from the native build). Emscripten's optimizer needs Debian's
-# node modules on NODE_PATH.
-WEB_NODE_PATH = NODE_PATH=/usr/share/nodejs
+# build-web/, the data sets from the native build). WEB_DATA_SETS="FOLDER=DIRECTORY ..." adds
+# compiled data sets of other institutions, each the site's FOLDER/ (index.html?data=FOLDER/).
 web: build
-	@command -v emcmake >/dev/null || { echo "make web: emscripten is not installed (tools/system-packages.txt)"; exit 1; }
-	$(WEB_NODE_PATH) emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
-	  -DTOV_WEB_SITE=$(CURDIR)/build/web -DTOV_WEB_DATASET=$(CURDIR)/build/apps/zru >/dev/null
-	$(WEB_NODE_PATH) cmake --build build-web
+	web/build_site.sh $(CURDIR) $(CURDIR)/build "$(WEB_DATA_SETS)"
 
 # The browser test (tests/web): the site built, then headless Chromium on it; the screenshot
 # of page 1 in build/web-test/. In `make test` only with TOV_WEB set when build/ is configured.

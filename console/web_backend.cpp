@@ -22,6 +22,11 @@ EM_JS(double, tov_web_seconds_of_day, (), {
 });
 EM_JS(void, tov_web_beep, (), { Module.tovConsole.beep(); });
 EM_ASYNC_JS(void, tov_web_wait, (double milliseconds), { await Module.tovConsole.wait(milliseconds); });
+EM_ASYNC_JS(void, tov_web_program_ended, (int status, const char* fault), {
+    const said = UTF8ToString(fault);
+    await new Promise(resolve => FS.syncfs(false, resolve));
+    if (Module.onProgramEnd) Module.onProgramEnd(status, said);
+});
 
 namespace tov::console {
 
@@ -78,5 +83,9 @@ void WebBackend::waitForKey(double seconds) {
 double WebBackend::secondsOfDay() { return tov_web_seconds_of_day(); }
 
 void WebBackend::beep() { tov_web_beep(); }
+
+void WebBackend::programEnded(int status, const std::string& fault) {
+    tov_web_program_ended(status, fault.c_str());
+}
 
 }  // namespace tov::console

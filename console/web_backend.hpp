@@ -22,6 +22,10 @@ public:
     void beep() override;
     bool monochromeAdapter() const override { return false; }
 
+    // The program is over: drive A: is written to the browser's storage, then the page takes
+    // the tab back (its start page, or `fault` said on the page when there is one).
+    void programEnded(int status, const std::string& fault = {});
+
 private:
     void presentRow(const Screen& screen, int row);
 

@@ -1,15 +1,27 @@
-// tovzru95 in a browser tab: the program diskette is the site's data set, drive A: the
-// browser's storage (console/web_console.js mounts it), the printer a file of its own.
+// tovzru95 in a browser tab: the program diskette is a data set folder of the site
+// (web/program_diskette.js fetches it), drive A: the browser's storage (console/web_console.js
+// mounts it), the printer a file of its own. A data set it cannot run on is said on the page.
 #include <memory>
+#include <string>
 
 #include "console/console.hpp"
 #include "console/file_printer.hpp"
 #include "console/web_backend.hpp"
+#include "engine/data_set_error.hpp"
 #include "program/run.hpp"
 
 int main() {
     tov::console::WebBackend browser;
     tov::console::DriveConfig drives{"/program", {"/drive-a"}, {}};
     tov::console::Console pc(browser, drives, std::make_unique<tov::console::FilePrinter>("/LPT1.PRN"));
-    return tov::runApplication(pc, {});
+    try {
+        const int status = tov::runApplication(pc, {});
+        browser.programEnded(status);
+        return status;
+    } catch (const tov::NoInfoFile&) {
+        browser.programEnded(1, "The data set folder has no INFO file: it holds no program diskette.");
+    } catch (const tov::DataSetError& fault) {
+        browser.programEnded(1, std::string("The data set cannot be used: ") + fault.what());
+    }
+    return 1;
 }

@@ -13,9 +13,5 @@ for tool in emcmake node /usr/bin/chromium; do
   fi
 done
 
-# Emscripten's optimizer needs Debian's node modules.
-export NODE_PATH=/usr/share/nodejs
-emcmake cmake -S "$source_dir" -B "$source_dir/build-web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DTOV_WEB_SITE="$build_dir/web" -DTOV_WEB_DATASET="$build_dir/apps/zru" >/dev/null
-cmake --build "$source_dir/build-web"
+"$source_dir/web/build_site.sh" "$source_dir" "$build_dir"
 node --experimental-websocket "$source_dir/tests/web/browser_test.mjs" "$build_dir/web" "$build_dir/web-test"

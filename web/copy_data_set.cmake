@@ -1,0 +1,16 @@
+# cmake -P copy_data_set.cmake FROM TO: the files of the compiled data set FROM become the site's
+# folder TO, with TO/files.txt naming them one a line (the page fetches what it lists).
+set(from ${CMAKE_ARGV3})
+set(to ${CMAKE_ARGV4})
+if(NOT EXISTS ${from}/INFO)
+  message(FATAL_ERROR "${from} is no compiled data set: it has no INFO file")
+endif()
+file(GLOB files LIST_DIRECTORIES false RELATIVE ${from} ${from}/*)
+list(SORT files)
+file(REMOVE_RECURSE ${to})
+file(MAKE_DIRECTORY ${to})
+foreach(name ${files})
+  file(COPY ${from}/${name} DESTINATION ${to})
+endforeach()
+list(JOIN files "\n" listing)
+file(WRITE ${to}/files.txt "${listing}\n")

@@ -1,0 +1,66 @@
+// The start page: the applicant picks the application or the essay, which then runs in this
+// tab (index.html?program=application or ?program=essay); when it ends the start page comes
+// back. `data=FOLDER/` names the data set folder of this site that the application's program
+// diskette comes from: a path below index.html whose parts are letters, digits, '-' and '_'
+// only, so it can name no other site and cannot climb out of this one.
+(() => {
+  const programs = { application: 'tovzru95.js', essay: 'zruessay.js' };
+  const parameters = new URLSearchParams(location.search);
+  const safeFolder = /^[A-Za-z0-9_-]+(\/[A-Za-z0-9_-]+)*\/?$/;
+  const show = id => { document.getElementById(id).hidden = false; };
+
+  // The start page's address, with the data set folder the applicant came with.
+  function startPage() {
+    const data = parameters.get('data');
+    return location.pathname + (data === null ? '' : '?data=' + encodeURIComponent(data));
+  }
+
+  function showProblem(text) {
+    for (const id of ['screen', 'key-bar', 'start-page']) document.getElementById(id).hidden = true;
+    document.getElementById('problem-text').textContent = text;
+    document.getElementById('problem-back').href = startPage();
+    show('problem');
+  }
+
+  function dataSetFolder() {
+    const named = parameters.get('data');
+    if (named === null || named === '') return 'diskette/';
+    if (!safeFolder.test(named)) return null;
+    return named.endsWith('/') ? named : named + '/';
+  }
+
+  function showStartPage() {
+    const data = parameters.get('data');
+    for (const link of document.querySelectorAll('#start-page a[data-program]')) {
+      const query = new URLSearchParams({ program: link.dataset.program });
+      if (data !== null) query.set('data', data);
+      link.href = '?' + query;
+    }
+    show('start-page');
+  }
+
+  function startProgram(name) {
+    const folder = dataSetFolder();
+    if (folder === null) {
+      showProblem(`"${parameters.get('data')}" is not a data set folder of this site: name a folder ` +
+                  'below this page, its parts made of letters, digits, - and _ (data=colleges/abc/).');
+      return;
+    }
+    window.Module = {
+      dataSetFolder: folder,
+      showProblem,
+      onProgramEnd: (status, fault) => { if (fault) showProblem(fault); else location.assign(startPage()); },
+      print: text => console.log(text),
+      printErr: text => console.error(text),
+    };
+    show('screen');
+    show('key-bar');
+    const script = document.createElement('script');
+    script.src = programs[name];
+    script.onerror = () => showProblem(`The program ${programs[name]} could not be loaded from this site.`);
+    document.body.appendChild(script);
+  }
+
+  const program = parameters.get('program');
+  if (program !== null && Object.hasOwn(programs, program)) startProgram(program); else showStartPage();
+})();
