@@ -1,10 +1,17 @@
-// The site of `make web` in headless Chromium, driven over the DevTools protocol: the intro,
-// Esc to page 1, a surname typed and saved with F10, and after a reload the surname back from
-// the browser's storage. Usage: node --experimental-websocket browser_test.mjs SITE-DIR OUTPUT-DIR
+// The site of `make web` in headless Chromium, driven over the DevTools protocol, one browser
+// profile for the whole run so that drive A: (IndexedDB) carries over as on a diskette:
+//   the start page, the application picked there: the intro, page 1 (its screenshot kept),
+//   typing, the country pick list, F6, F10, a reload that brings the answers back, F7 back to
+//   the start page; the essay picked there: typed, saved with F10, found after a reload, on
+//   the same drive A: as the application's answers; a second data set folder named in the URL,
+//   and folders that are missing or not of this site said on the page.
+// It prints what it measures (first screen after the navigation, a key to the screen) and
+// passes or fails on behaviour alone.
+// Usage: node --experimental-websocket browser_test.mjs SITE-DIR OUTPUT-DIR
 // Exit status 77: no Chromium here.
 import { spawn } from 'node:child_process';
 import { createServer } from 'node:http';
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize } from 'node:path';
 
@@ -20,14 +27,18 @@ if (!existsSync(join(site, 'tovzru95.wasm'))) {
 }
 
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.data': 'application/octet-stream', '.ttf': 'font/ttf' };
+                '.txt': 'text/plain', '.ttf': 'font/ttf' };
 
 // The site, as `make serve-web` serves it, on a free port of localhost.
 function serveSite() {
   const server = createServer((request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
     const file = join(site, path === '/' ? 'index.html' : path);
-    if (!file.startsWith(site) || !existsSync(file)) { response.writeHead(404); response.end(); return; }
+    if (!file.startsWith(site) || !existsSync(file) || !statSync(file).isFile()) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
     response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream' });
     response.end(readFileSync(file));
   });
@@ -77,82 +88,236 @@ async function openPage(endpoint) {
 
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 
+// Put into every document before its own scripts: the time of the first animation frame that
+// shows text on the program's screen, and for each key typed the time from its keydown to the
+// change of the screen's rows, and whether that change came before the next frame.
+const pageProbe = `(() => {
+  window.tovProbe = { firstScreen: null, keys: [] };
+  const screenText = () => { const s = document.getElementById('screen'); return s && !s.hidden ? s.textContent.trim() : ''; };
+  const watch = () => { if (screenText()) tovProbe.firstScreen = performance.now(); else requestAnimationFrame(watch); };
+  requestAnimationFrame(watch);
+  let pending = null;   // the last key's watch, given up when the next key comes first
+  addEventListener('keydown', () => {
+    const screen = document.getElementById('screen');
+    if (!screen || screen.hidden) return;
+    if (pending) pending.disconnect();
+    const down = performance.now();
+    let framed = false;
+    requestAnimationFrame(() => { framed = true; });
+    const changes = pending = new MutationObserver(() => {
+      changes.disconnect();
+      pending = null;
+      tovProbe.keys.push({ milliseconds: performance.now() - down, beforeNextFrame: !framed });
+    });
+    changes.observe(screen, { subtree: true, childList: true, characterData: true, attributes: true });
+  }, true);
+})();`;
+
+// The browser session and what the scenarios do with it.
+function driver(page, base) {
+  const evaluate = async expression =>
+    (await page.send('Runtime.evaluate', { expression, returnByValue: true, awaitPromise: true })).result.value;
+  const text = id => evaluate(`(e => e && !e.hidden ? e.innerText : '')(document.getElementById('${id}'))`);
+  const screenText = () => text('screen');
+  const eventually = async (what, read, test, seconds = 10) => {
+    for (const end = Date.now() + seconds * 1000; Date.now() < end; await sleep(50)) {
+      const seen = await read().catch(() => undefined);   // undefined: between two documents
+      if (seen !== undefined && test(seen)) return seen;
+    }
+    throw new Error(`not seen: ${what}\n--- what the page shows ---\n${await read().catch(error => error.message)}`);
+  };
+  const shows = (what, needle, seconds) => eventually(what, screenText, seen => seen.includes(needle), seconds);
+  const hides = (what, needle) => eventually(what, screenText, seen => !seen.includes(needle));
+  const pageSays = (what, id, needle) => eventually(what, () => text(id), seen => seen.includes(needle));
+
+  const keyNames = { Escape: ['Escape', 27], Enter: ['Enter', 13], Down: ['ArrowDown', 40],
+                     F6: ['F6', 117], F7: ['F7', 118], F10: ['F10', 121] };
+  const press = async name => {
+    const [key, code] = keyNames[name];
+    for (const type of ['rawKeyDown', 'keyUp'])
+      await page.send('Input.dispatchKeyEvent', { type, key, code: key, windowsVirtualKeyCode: code });
+  };
+  const type = async characters => {
+    for (const character of characters) {
+      await page.send('Input.dispatchKeyEvent', { type: 'keyDown', key: character, text: character });
+      await page.send('Input.dispatchKeyEvent', { type: 'keyUp', key: character });
+    }
+  };
+  const answer = async (prompt, characters) => {
+    await shows(`the prompt ${prompt}`, prompt);
+    await type(characters);
+    await press('Enter');
+  };
+
+  const open = async address => {
+    await evaluate('window.beforeNavigation = true');
+    await page.send('Page.navigate', { url: new URL(address, base).href });
+    await eventually(`the page ${address}`, () => evaluate('window.beforeNavigation === true').catch(() => true), gone => !gone);
+  };
+  const reload = async () => {
+    await evaluate('window.beforeNavigation = true');
+    await page.send('Page.reload');
+    await eventually('the page reloaded', () => evaluate('window.beforeNavigation === true').catch(() => true), gone => !gone);
+  };
+  const pick = async program => {
+    await pageSays('the start page', 'start-page', 'Keys the browser keeps for itself');
+    await evaluate(`document.querySelector('#start-page a[data-program=${program}]').click()`);
+  };
+  const forgetDrivesSaved = () => evaluate('delete document.documentElement.dataset.drives');
+  const drivesSaved = () => eventually('drive A: written to the browser storage',
+                                       () => evaluate('document.documentElement.dataset.drives'), state => state === 'saved');
+  const probe = () => evaluate('window.tovProbe');
+
+  return { evaluate, text, shows, hides, pageSays, press, type, answer, open, reload, pick, forgetDrivesSaved, drivesSaved, probe,
+           send: page.send };
+}
+
+// A key typed while the intro is still being put up may be cleared with the typeahead: Esc
+// again until page 1 shows.
+async function leaveIntro(tab) {
+  for (let attempt = 1; ; ++attempt) {
+    await tab.press('Escape');
+    try { return await tab.shows('page 1', 'SCREEN  1', 2); } catch (error) { if (attempt === 3) throw error; }
+  }
+}
+
+async function application(tab) {
+  await tab.open('index.html');
+  await tab.pick('application');
+  await tab.shows('the intro', 'ZRU UNIVERSITY');
+  const { firstScreen } = await tab.probe();
+  await leaveIntro(tab);
+  mkdirSync(output, { recursive: true });
+  const shot = await tab.send('Page.captureScreenshot', { format: 'png' });
+  writeFileSync(join(output, 'page-1.png'), Buffer.from(shot.data, 'base64'));
+
+  for (const [prompt, characters] of [
+    ['TYPE YOUR SOCIAL SECURITY NUMBER', '123-45-6789'], ['TYPE YOUR LAST (FAMILY) NAME', 'GARCIA'],
+    ['TYPE YOUR FIRST (GIVEN) NAME', 'ELENA'], ['TYPE YOUR MIDDLE NAME', 'MARIE'], ['TYPE ANY OTHER NAME', ''],
+    ['MONTH OF BIRTH, 1 TO 12', '13'], ['DAY OF BIRTH', '17'], ['YEAR OF BIRTH', '77'], ['MARK ONE BOX', ''],
+    ['MARK ONE BOX', 'X'], ['CITY OR TOWN OF BIRTH', 'FRESNO'], ['STATE OR COUNTRY OF BIRTH', 'CALIFORNIA'],
+    ['THE NAME YOU WISH TO BE CALLED', 'LENA'], ['NUMBER AND STREET OF YOUR HOME', '1420 OLIVE AVENUE']])
+    await tab.answer(prompt, characters);
+
+  // The country field opens its pick list: U jumps to the first country with U, Down to US.
+  await tab.shows('the list\'s instruction', 'CHOOSE WITH THE ARROW KEYS AND PRESS ENTER');
+  await tab.type('U');
+  await tab.shows('the jump to U', 'UA  UKRAINE');
+  await tab.press('Down');
+  await tab.press('Enter');
+  await tab.hides('the list closed', 'UA  UKRAINE');
+  await tab.shows('the code in its field', 'COUNTRY CODE [US]');
+
+  // F6: the check pass stops at the wrong month on page 1; corrected, it goes on to the first
+  // unanswered field of page 2, where Esc stops it.
+  await tab.press('F6');
+  await tab.shows('the check stops at the month', 'THE MONTH MUST BE 1 TO 12');
+  await tab.shows('page 1 under check', 'CORRECT THE ANSWER AND PRESS ENTER');
+  await tab.type('4');
+  await tab.press('Enter');
+  await tab.shows('the check stops at the city', 'THIS QUESTION MUST BE ANSWERED');
+  await tab.press('Escape');
+  await tab.hides('the check stopped', 'CORRECT THE ANSWER AND PRESS ENTER');
+
+  await tab.press('F10');
+  await tab.shows('the save question', 'SAVE YOUR APPLICATION ON THE DISKETTE?');
+  await tab.forgetDrivesSaved();
+  await tab.type('y');
+  await tab.hides('the save question answered', 'SAVE YOUR APPLICATION ON THE DISKETTE?');
+  await tab.drivesSaved();
+  const { keys } = await tab.probe();
+
+  await tab.reload();
+  await tab.shows('a screen after the reload', 'ZRU UNIVERSITY', 20);
+  await leaveIntro(tab);
+  await tab.shows('the surname after the reload', 'LAST NAME [GARCIA');
+  await tab.shows('the corrected month after the reload', 'MONTH [4 ]');
+
+  // Nothing typed since the start: F7 ends the program at once, and the start page is back.
+  await tab.press('F7');
+  await tab.pageSays('the start page after the program', 'start-page', 'The essay');
+  if (await tab.evaluate('location.search') !== '') throw new Error('the start page keeps the program in its address');
+  return { firstScreen, keys };
+}
+
+async function essay(tab) {
+  await tab.pick('essay');
+  await tab.shows('the instructions', 'The essay is a required part of your application.');
+  const { firstScreen } = await tab.probe();
+  await tab.press('Enter');
+  await tab.shows('page 2 of the instructions', '3.  Transfer students');
+  await tab.press('Enter');
+  await tab.shows('the buttons', 'F10 Save');
+  await tab.type('Dear committee,');
+  await tab.press('Enter');
+  await tab.type('my essay.');
+  await tab.shows('the typing', 'my essay.');
+  await tab.forgetDrivesSaved();
+  await tab.press('F10');
+  await tab.drivesSaved();
+  const saved = await tab.evaluate("FS.readFile('/drive-a/essay.zru', { encoding: 'utf8' })");
+  if (saved !== 'Dear committee,\r\nmy essay.\r\n') throw new Error(`essay.zru holds ${JSON.stringify(saved)}`);
+  const drive = await tab.evaluate("FS.readdir('/drive-a')");
+  if (!drive.includes('APP95.ZRU')) throw new Error(`the application's answers are not on the essay's drive A: ${drive}`);
+
+  await tab.reload();
+  await tab.shows('the instructions after the reload', 'The essay is a required part of your application.', 20);
+  await tab.press('Enter');
+  await tab.press('Enter');
+  await tab.shows('the essay after the reload', 'my essay.');
+  await tab.press('F7');
+  await tab.pageSays('the start page after the essay', 'start-page', 'The application');
+  return { firstScreen };
+}
+
+async function dataSetFolders(tab) {
+  await tab.open('index.html?data=qsu/');
+  await tab.pick('application');
+  await tab.shows('the second data set\'s page', 'QUAIL STATE UNIVERSITY  APPLICATION 1995');
+  await tab.press('F7');
+  await tab.pageSays('its start page', 'start-page', 'The application');
+  const link = await tab.evaluate("document.querySelector('#start-page a[data-program=essay]').search");
+  if (!link.includes('data=qsu')) throw new Error(`the start page's links lose the data set folder: ${link}`);
+
+  for (const [data, said] of [
+    ['nowhere/', 'there is no data set in the folder nowhere/'],
+    ['../diskette/', 'is not a data set folder of this site'],
+    ['//example.com/diskette/', 'is not a data set folder of this site'],
+    ['https://example.com/diskette/', 'is not a data set folder of this site'],
+    ['diskette/%2e%2e/diskette/', 'is not a data set folder of this site'],
+  ]) {
+    await tab.open(`index.html?program=application&data=${data}`);
+    await tab.pageSays(`the folder ${data} refused`, 'problem', said);
+    await tab.pageSays(`the way back from ${data}`, 'problem', 'Back to the start page');
+  }
+}
+
+function keyFigures(keys) {
+  const times = keys.map(key => key.milliseconds).sort((a, b) => a - b);
+  const framed = keys.filter(key => key.beforeNextFrame).length;
+  const at = share => times[Math.min(times.length - 1, Math.floor(share * times.length))].toFixed(1);
+  return `${keys.length} keys, keydown to the screen's rows changed: median ${at(0.5)} ms, ` +
+         `95th percentile ${at(0.95)} ms, max ${at(1)} ms; ${framed} of them before the next animation frame`;
+}
+
 async function main() {
   const server = await serveSite();
-  const url = `http://127.0.0.1:${server.address().port}/index.html`;
+  const base = `http://127.0.0.1:${server.address().port}/`;
   const profile = mkdtempSync(join(tmpdir(), 'tov-web-'));
   const { browser, endpoint } = await startChromium(profile);
   let failure = null;
   try {
     const page = await openPage(endpoint);
-    const evaluate = async expression =>
-      (await page.send('Runtime.evaluate', { expression, returnByValue: true })).result.value;
-    const screenText = () => evaluate("document.getElementById('screen') ? document.getElementById('screen').innerText : ''");
-    const eventually = async (what, test, seconds = 10) => {
-      for (const end = Date.now() + seconds * 1000; Date.now() < end; await sleep(50)) {
-        const text = await screenText();
-        if (test(text)) return text;
-      }
-      throw new Error(`not seen: ${what}\n--- the screen ---\n${await screenText()}`);
-    };
-    const shows = (what, needle, seconds) => eventually(what, text => text.includes(needle), seconds);
-    const keyNames = { Escape: ['Escape', 27], Enter: ['Enter', 13], F10: ['F10', 121] };
-    const press = async name => {
-      const [key, code] = keyNames[name];
-      for (const type of ['rawKeyDown', 'keyUp'])
-        await page.send('Input.dispatchKeyEvent', { type, key, code: key, windowsVirtualKeyCode: code });
-    };
-    // A key typed while the intro is still being put up may be cleared with the typeahead:
-    // Esc again until page 1 shows.
-    const leaveIntro = async () => {
-      for (let attempt = 1; ; ++attempt) {
-        await press('Escape');
-        try { return await shows('page 1', 'SCREEN  1', 2); } catch (error) { if (attempt === 3) throw error; }
-      }
-    };
-    const type = async text => {
-      for (const character of text) {
-        await page.send('Input.dispatchKeyEvent', { type: 'keyDown', key: character, text: character });
-        await page.send('Input.dispatchKeyEvent', { type: 'keyUp', key: character });
-      }
-    };
-
     await page.send('Page.enable');
-    await page.send('Page.navigate', { url });
-    const started = Date.now();
-    await eventually('the intro', text => text.trim().length > 0 && !text.includes('SCREEN  1'));
-    console.log(`first screen after ${Date.now() - started} ms`);
-    await leaveIntro();
-    mkdirSync(output, { recursive: true });
-    const shot = await page.send('Page.captureScreenshot', { format: 'png' });
-    writeFileSync(join(output, 'page-1.png'), Buffer.from(shot.data, 'base64'));
-
-    await shows('the first field', 'TYPE YOUR SOCIAL SECURITY NUMBER');
-    await type('123-45-6789');
-    await press('Enter');
-    await shows('the surname field', 'TYPE YOUR LAST (FAMILY) NAME');
-    await type('GARCIA');
-    await press('Enter');
-    await shows('the first name field', 'TYPE YOUR FIRST (GIVEN) NAME');
-    await press('F10');
-    await shows('the save question', 'SAVE YOUR APPLICATION ON THE DISKETTE?');
-    await type('y');
-    await shows('the field again after the save', 'TYPE YOUR FIRST (GIVEN) NAME');
-    for (const end = Date.now() + 10000; await evaluate('document.documentElement.dataset.drives') !== 'saved';) {
-      if (Date.now() > end) throw new Error('drive A: never written to the browser storage');
-      await sleep(50);
-    }
-
-    await evaluate('window.beforeReload = true');
-    await page.send('Page.reload');
-    for (const end = Date.now() + 10000; await evaluate('window.beforeReload === true').catch(() => true);) {
-      if (Date.now() > end) throw new Error('the page never reloaded');
-      await sleep(50);
-    }
-    const again = await eventually('a screen after the reload', text => text.trim().length > 0, 20);
-    if (!again.includes('SCREEN  1')) await leaveIntro();
-    await shows('the surname after the reload', 'LAST NAME [GARCIA');
-    console.log('PASS: intro, page 1, the surname saved and back after a reload');
+    await page.send('Page.addScriptToEvaluateOnNewDocument', { source: pageProbe });
+    const tab = driver(page, base);
+    const app = await application(tab);
+    const editor = await essay(tab);
+    await dataSetFolders(tab);
+    console.log(`first screen after the navigation: the application ${app.firstScreen.toFixed(0)} ms, ` +
+                `the essay ${editor.firstScreen.toFixed(0)} ms (start page, then the program)`);
+    console.log(keyFigures(app.keys));
+    console.log('PASS: start page, application (pick list, F6, F10, reload), essay (F10, reload), data set folders');
     page.close();
   } catch (error) {
     failure = error;
