@@ -24,7 +24,7 @@ EM_JS(void, tov_web_beep, (), { Module.tovConsole.beep(); });
 EM_ASYNC_JS(void, tov_web_wait, (double milliseconds), { await Module.tovConsole.wait(milliseconds); });
 EM_ASYNC_JS(void, tov_web_program_ended, (int status, const char* fault), {
     const said = UTF8ToString(fault);
-    await new Promise(resolve => FS.syncfs(false, resolve));
+    await Module.tovConsole.saveDrives();
     if (Module.onProgramEnd) Module.onProgramEnd(status, said);
 });
 

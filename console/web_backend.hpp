@@ -9,8 +9,8 @@ namespace tov::console {
 // The browser tab as the PC's screen, keyboard and clock: each row of the screen one element
 // of the page, a span per run of one colour; the keys typed in the page queued as DOS keys.
 // The page's side lives in web_console.js. A wait for a key hands control back to the browser
-// (the build's ASYNCIFY) and, when keys were read since, first writes the drives to the
-// browser's storage, so a save survives a reload.
+// (the build's ASYNCIFY) and, when keys were read since, has the drives written to the
+// browser's storage in the background, so a save survives a reload.
 class WebBackend : public Backend {
 public:
     WebBackend();

@@ -1,7 +1,7 @@
 // The page's side of the web backend (console/web_backend.cpp): the screen as 25 rows of
 // coloured spans, the keyboard as a queue of DOS keys, and drive A: in the browser's
-// IndexedDB (emscripten's IDBFS), read before the program starts and written back whenever
-// the program waits for a key after keys were read.
+// IndexedDB (emscripten's IDBFS), read before the program starts and written back, in the
+// background, whenever the program waits for a key after keys were read.
 Module.tovConsole = (() => {
   const kExtended = 0x110000;
   const kAltLetter = 0x120000;
@@ -130,10 +130,22 @@ Module.tovConsole = (() => {
     return keys.shift();
   }
 
+  // Drive A: written to the browser's storage in the background, one write at a time, so that
+  // a key typed during a write is not kept waiting. A write asked for during another follows it
+  // (asks meanwhile join that one); the promise says when what the drives hold now is stored.
+  let written = Promise.resolve();
+  let queued = false;
   function saveDrives() {
+    if (queued) return written;
+    queued = true;
+    written = written.then(() => { queued = false; return writeDrives(); });
+    return written;
+  }
+
+  function writeDrives() {
     document.documentElement.dataset.drives = 'saving';
     return new Promise(resolve => FS.syncfs(false, error => {
-      document.documentElement.dataset.drives = error ? 'failed' : 'saved';
+      if (error || !queued) document.documentElement.dataset.drives = error ? 'failed' : 'saved';
       resolve();
     }));
   }
@@ -141,7 +153,7 @@ Module.tovConsole = (() => {
   async function wait(milliseconds) {
     if (keysSinceSave > 0) {
       keysSinceSave = 0;
-      await saveDrives();
+      saveDrives();
     }
     if (keys.length > 0) return;
     await new Promise(resolve => {
@@ -184,5 +196,5 @@ Module.tovConsole = (() => {
   window.addEventListener('keydown', onKeyDown);
   window.addEventListener('pagehide', () => FS.syncfs(false, () => {}));
 
-  return { row, cursor: placeCursor, nextKey, wait, beep, push };
+  return { row, cursor: placeCursor, nextKey, wait, beep, push, saveDrives };
 })();
