@@ -97,7 +97,7 @@ const pageProbe = `(() => {
   const watch = () => { if (screenText()) tovProbe.firstScreen = performance.now(); else requestAnimationFrame(watch); };
   requestAnimationFrame(watch);
   let pending = null;   // the last key's watch, given up when the next key comes first
-  addEventListener('keydown', () => {
+  addEventListener('keydown', event => {
     const screen = document.getElementById('screen');
     if (!screen || screen.hidden) return;
     if (pending) pending.disconnect();
@@ -107,7 +107,7 @@ const pageProbe = `(() => {
     const changes = pending = new MutationObserver(() => {
       changes.disconnect();
       pending = null;
-      tovProbe.keys.push({ milliseconds: performance.now() - down, beforeNextFrame: !framed });
+      tovProbe.keys.push({ key: event.key, milliseconds: performance.now() - down, beforeNextFrame: !framed });
     });
     changes.observe(screen, { subtree: true, childList: true, characterData: true, attributes: true });
   }, true);
@@ -293,11 +293,13 @@ async function dataSetFolders(tab) {
 }
 
 function keyFigures(keys) {
-  const times = keys.map(key => key.milliseconds).sort((a, b) => a - b);
+  const sorted = [...keys].sort((a, b) => a.milliseconds - b.milliseconds);
   const framed = keys.filter(key => key.beforeNextFrame).length;
-  const at = share => times[Math.min(times.length - 1, Math.floor(share * times.length))].toFixed(1);
+  const at = share => sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))].milliseconds.toFixed(1);
+  const slowest = sorted[sorted.length - 1];
   return `${keys.length} keys, keydown to the screen's rows changed: median ${at(0.5)} ms, ` +
-         `95th percentile ${at(0.95)} ms, max ${at(1)} ms; ${framed} of them before the next animation frame`;
+         `95th percentile ${at(0.95)} ms, max ${at(1)} ms (${slowest.key}); ` +
+         `${framed} of them before the next animation frame`;
 }
 
 async function main() {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The browser build and its test: builds the site with emscripten (SOURCE/build-web, the site
-# in BUILD/web, the data set BUILD/apps/zru), then runs browser_test.mjs in headless Chromium,
-# its screenshot in BUILD/web-test. Exit status 77 when emscripten or Chromium is missing.
+# The browser build and its test: builds the site with emscripten (web/build_site.sh: the site
+# in BUILD/web, the data sets from BUILD/apps), says the size of each .wasm, then runs
+# browser_test.mjs in headless Chromium, its screenshot in BUILD/web-test. Exit status 77 when
+# emscripten or Chromium is missing.
 set -euo pipefail
 source_dir=$1
 build_dir=$2
@@ -14,4 +15,7 @@ for tool in emcmake node /usr/bin/chromium; do
 done
 
 "$source_dir/web/build_site.sh" "$source_dir" "$build_dir"
+for wasm in "$build_dir"/web/*.wasm; do
+  echo "$(basename "$wasm"): $(stat -c %s "$wasm") bytes, $(gzip -9 -c "$wasm" | wc -c) gzip'd"
+done
 node --experimental-websocket "$source_dir/tests/web/browser_test.mjs" "$build_dir/web" "$build_dir/web-test"
