@@ -15,8 +15,7 @@ struct Fault {
     std::string expected;   // every problem the compiler reports, one a line
 };
 
-std::string compileWith(const Fault& fault) {
-    SourceFiles sources = newApplicationSources();
+std::string compileWith(const Fault& fault, SourceFiles sources = newApplicationSources()) {
     std::string& text = sources.at(fault.file);
     const auto at = text.find(fault.written);
     if (at == std::string::npos) return "the skeleton has no " + fault.written;
@@ -95,6 +94,101 @@ TEST(AuthorMessages, AFieldTheProgramWritesIsNotedWhenNotMadeForIt) {
     EXPECT_TRUE(problems[0].note);
     EXPECT_EQ(problems[0].message,
               "field 391 is written by the program when printing (from field 92): make it type 24, or move this field");
+}
+
+// Each number the program reads or writes in a fixed way, given a use that does not fit it in a
+// line of the sample, is noted on that line; as the sample uses it, it is not (the sample is clean).
+TEST(AuthorMessages, AFixedFieldNumberGivenAnotherUseIsNoted) {
+    const std::string sample = "zru";
+    const std::vector<Fault> faults = {
+        {"a country field with a list that has no US", "02-home-address-and-telephone.page",
+         "HOME_COUNTRY@15        64  -     -     -                  0    60   150",
+         "HOME_COUNTRY@15        64  -     -     -                  0    60   160",
+         "02-home-address-and-telephone.page:37: note: field 15 is a country to the program: a choice from its list "
+         "other than US passes over fields 16 and 17: give the list the code US, or move this field\n"},
+        {"the same for the parent's country", "05-parent-or-guardian.page",
+         "PARENT_COUNTRY@64      96  -     -     -                  0    60   150",
+         "PARENT_COUNTRY@64      96  -     -     -                  0    60   160",
+         "05-parent-or-guardian.page:31: note: field 64 is a country to the program: a choice from its list other "
+         "than US passes over fields 65 and 66: give the list the code US, or move this field\n"},
+        {"a required field where Enter passes over US addresses", "02-home-address-and-telephone.page",
+         "HOME_PROVINCE@20       69  -     -     -                  0    00   000",
+         "HOME_PROVINCE@20       69  -     -     -                  0    01   000",
+         "02-home-address-and-telephone.page:42: note: Enter passes over field 20 while field 15 is US (the program "
+         "keeps it for addresses abroad), yet every applicant must answer it: make it optional, or move this field\n"},
+        {"the same on the mailing address", "03-major.page", "MAIL_PROVINCE@38       84  -     -     -                  0    00",
+         "MAIL_PROVINCE@38       84  -     -     -                  0    01",
+         "03-major.page:44: note: Enter passes over field 38 while field 33 is US (the program keeps it for addresses "
+         "abroad), yet every applicant must answer it: make it optional, or move this field\n"},
+        {"a citizenship field that is no tick box", "03-major.page", " US CITIZEN [_] ", " US CITIZEN [__] ",
+         "03-major.page:48: note: field 42 is read when printing: X there makes field 392 'United States of America', "
+         "otherwise 392 copies field 45; make it a tick box, or move this field\n"},
+        {"an aid choice that is a tick box", "07-graduation-and-financial-aid.page",
+         "FIN_AID_CHOICE@92      271 -     -     -                  0    25",
+         "FIN_AID_CHOICE@92      271 -     -     -                  0    00",
+         "07-graduation-and-financial-aid.page:28: note: field 92 is read as the aid choice, 1 or 2 (type 25 checks "
+         "it; printing fills field 391 from it), but a tick box stores X: make it a field of one character of "
+         "another type, or move this field\n"},
+        {"a programme code typed in", "06-special-programs.page",
+         "PROGRAM1_CODE@84       264 -     -     -                  0    60   411",
+         "PROGRAM1_CODE@84       264 -     -     -                  0    00   000",
+         "06-special-programs.page:35: note: field 84 is checked as a programme code: the codes 153, 224, 486, 555, "
+         "673, 873, 907, 909, 913, 914 and 939 need answers in fields 77 and 80-83; make it a pick list of "
+         "programmes, or move this field\n"},
+        {"a school name narrower than the program cuts it", "09-high-schools-attended.page",
+         " [______] [___________________________] [", " [______] [__________________________]  [",
+         "09-high-schools-attended.page:24: note: the program cuts the values of field 105's pick list as a "
+         "school's: the second to 27 characters, the third to 17 with ' CA' added; make fields 106 and 107 27 and "
+         "20 wide for them, return one value, or move this field\n"},
+        {"a down target the program does not follow", "02-home-address-and-telephone.page",
+         "HOME_STREET@14         63  -     -", "HOME_STREET@14         63  -     3",
+         "02-home-address-and-telephone.page:36: note: Down on field 14 always goes to field 15 (a rule of the "
+         "program), not to the field its line names: give it no down target (-), or move this field\n"},
+        {"field 373 not the check gate", "15-activities-and-honors.page",
+         "CHECK_GATE@373         323 -     -     -                  0    51",
+         "CHECK_GATE@373         323 -     -     -                  0    00",
+         "15-activities-and-honors.page:46: note: a check pass started on field 373 goes on at field 374 on the "
+         "next page, as behind the program's check gate: make field 373 the check gate (type 51), or move this "
+         "field\n"},
+        {"a field the program fills when printing", "17-summary-for-printing.page",
+         "CITIZENSHIP_SUMMARY@392 337 -     -     -                  0    24",
+         "CITIZENSHIP_SUMMARY@392 337 -     -     -                  0    00",
+         "17-summary-for-printing.page:33: note: field 392 is written by the program when printing (from fields 42 "
+         "and 45): make it type 24, or move this field\n"},
+        {"a field a two-value list writes", "17-summary-for-printing.page",
+         "SAT_CENTRE_NAME@393    338 -     -     -                  0    24",
+         "SAT_CENTRE_NAME@393    338 -     -     -                  0    00",
+         "17-summary-for-printing.page:34: note: the pick list of field 94 writes its second value into field 393: "
+         "make it type 24, or move this field\n"},
+    };
+    for (const Fault& fault : faults) EXPECT_EQ(compileWith(fault, readSourceFiles(sampleSource(sample))), fault.expected) << fault.what;
+}
+
+// The rules of types 21, 23, 25, 30-32 and 55 read fixed fields of the sample's numbering; on
+// another field, or in an application without those fields, they are noted.
+TEST(AuthorMessages, ARuleOfFixedFieldsElsewhereIsNoted) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"21", "type 21 checks the code in field 69 against CHECK3.QSV (without one, fields 63-68 must be empty), "
+               "not this field's answer: give type 21 to field 69, or another type to this field"},
+        {"25", "type 25 checks that field 92 is 1 or 2, not this field's answer: give type 25 to field 92, or "
+               "another type to this field"},
+        {"30", "type 30 checks the code of field 32 against CHECK1.QSV and reports on field 54, not this field's "
+               "answer: give type 30 to field 54, or another type to this field"},
+        {"31", "type 31 checks the first answered of fields 47-52 against the first of 53-60 in CHECK2.QSV and "
+               "reports on field 55, not this field's answer: give type 31 to field 55, or another type to this "
+               "field"},
+        {"32", "type 32 checks the units of fields 186-355 against the standing fields 47-52 and reports on field "
+               "48, not this field's answer: give type 32 to field 48, or another type to this field"},
+        {"23", "type 23 reads fields 50-52, 78, 127, 128 and 131 (class standing, grade average and units), which "
+               "this application does not have: give this field another type"},
+        {"55", "type 55 copies fields 144-180 into 183-237 and goes to page 13, which this application does not "
+               "have: give this field another type"},
+    };
+    for (const auto& [type, note] : cases) {
+        const Fault fault{"", kPage, kStateLine, "STATE          54     -  -    -    0    " + type + "   999     1    CA",
+                          "1-applicant.page:24: note: " + note + "\n"};
+        EXPECT_EQ(compileWith(fault), fault.expected) << type;
+    }
 }
 
 TEST(AuthorMessages, NotesDoNotStopTheCompiler) {

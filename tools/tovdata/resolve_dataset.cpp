@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <set>
 
+#include "tools/tovdata/compiled_lookup.hpp"
 #include "tools/tovdata/engine_constants.hpp"
 #include "tools/tovdata/fixed_field_numbers.hpp"
 #include "tools/tovdata/record_format.hpp"
@@ -11,19 +12,6 @@
 namespace tov::datatool {
 
 namespace {
-
-const CompiledCodeTable* findTable(const CompiledDataSet& data, const std::string& number) {
-    for (const auto& table : data.codeTables)
-        if (table.number == number) return &table;
-    return nullptr;
-}
-
-const PickListIndex* findList(const CompiledDataSet& data, const std::string& code) {
-    if (auto* table = findTable(data, code.substr(0, 2)))
-        for (const auto& list : table->lists)
-            if (list.code == code) return &list;
-    return nullptr;
-}
 
 // A description field (type 06): its source field on the page, and a table of code + description.
 void checkDescriptionField(const CompiledDataSet& data, int number, const CompiledPage& page,
@@ -35,7 +23,7 @@ void checkDescriptionField(const CompiledDataSet& data, int number, const Compil
         addFault(problems, at.file, at.line, 0, "the source field of a description field must be on its page");
         return;
     }
-    const CompiledCodeTable* table = findTable(data, tableNumber);
+    const CompiledCodeTable* table = findCodeTable(data, tableNumber);
     if (!table) {
         addFault(problems, at.file, at.line, 0, "no code table " + tableNumber + " for this description field");
         return;
@@ -63,13 +51,13 @@ void checkDescriptionField(const CompiledDataSet& data, int number, const Compil
 void checkSubLists(const CompiledDataSet& data, const PickListIndex& list, const SourcePlace& at,
                    Problems& problems, std::set<std::string>& visited) {
     if (!visited.insert(list.code).second || list.returned.empty() || list.returned[0] < 1) return;
-    const CompiledCodeTable* table = findTable(data, list.code.substr(0, 2));
+    const CompiledCodeTable* table = findCodeTable(data, list.code.substr(0, 2));
     int start = 0;
     for (int c = 1; c < list.returned[0]; ++c) start += table->widths[c - 1];
     for (const auto& record : table->records) {
         if (record[start] != '*') continue;
         std::string subCode = record.substr(start + 1, 2) + "1";
-        const PickListIndex* sub = findList(data, subCode);
+        const PickListIndex* sub = findPickList(data, subCode);
         if (!sub) addFault(problems, at.file, at.line, 0, "entry '" + record.substr(start, 3) + "' opens list " +
                                                              subCode + ", which does not exist");
         else checkSubLists(data, *sub, at, problems, visited);
@@ -78,7 +66,7 @@ void checkSubLists(const CompiledDataSet& data, const PickListIndex& list, const
 
 void checkPickListField(const CompiledDataSet& data, int number, const SourcePlace& at, Problems& problems) {
     std::string code = data.fields[number - 1].params.substr(0, 3);
-    const PickListIndex* list = findList(data, code);
+    const PickListIndex* list = findPickList(data, code);
     if (!list) {
         addFault(problems, at.file, at.line, 0, "no pick list " + code + " in the code tables");
         return;
@@ -104,7 +92,8 @@ void resolveFieldTypes(const DataSetSource& source, CompiledDataSet& data, Probl
                 addFault(problems, at.file, at.line, 0, "help topic " + fieldSource.help + " is not in help.txt");
             if (field.type == "06") checkDescriptionField(data, number, data.pages[p], at, problems);
             if (field.type == "60") checkPickListField(data, number, at, problems);
-            noteFixedFieldNumber(data, number, at, problems);
+            noteFixedFieldNumber(data, number, fieldSource, problems);
+            noteFixedFieldType(data, number, at, problems);
         }
     }
 }
