@@ -1,6 +1,8 @@
 // tovzru95 in a browser tab: the program diskette is a data set folder of the site
 // (web/program_diskette.js fetches it), drive A: the browser's storage (console/web_console.js
-// mounts it), the printer a file of its own. A data set it cannot run on is said on the page.
+// mounts it), the printer a file of its own. A data set it cannot run on, or a fault that
+// stops it, is said on the page.
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -22,6 +24,8 @@ int main() {
         browser.programEnded(1, "The data set folder has no INFO file: it holds no program diskette.");
     } catch (const tov::DataSetError& fault) {
         browser.programEnded(1, std::string("The data set cannot be used: ") + fault.what());
+    } catch (const std::exception& failure) {
+        browser.programEnded(1, std::string("The application stopped: ") + failure.what());
     }
     return 1;
 }

@@ -5,6 +5,7 @@
 // only, so it can name no other site and cannot climb out of this one.
 (() => {
   const programs = { application: 'tovzru95.js', essay: 'zruessay.js' };
+  const titles = { application: 'The application', essay: 'The essay' };
   const parameters = new URLSearchParams(location.search);
   const safeFolder = /^[A-Za-z0-9_-]+(\/[A-Za-z0-9_-]+)*\/?$/;
   const show = id => { document.getElementById(id).hidden = false; };
@@ -50,9 +51,11 @@
       dataSetFolder: folder,
       showProblem,
       onProgramEnd: (status, fault) => { if (fault) showProblem(fault); else location.assign(startPage()); },
+      onAbort: what => showProblem(`The program stopped: ${what}`),
       print: text => console.log(text),
       printErr: text => console.error(text),
     };
+    document.title = titles[name];
     show('screen');
     show('key-bar');
     const script = document.createElement('script');

@@ -4,7 +4,7 @@
 //   typing, the country pick list, F6, F10, a reload that brings the answers back, F7 back to
 //   the start page; the essay picked there: typed, saved with F10, found after a reload, on
 //   the same drive A: as the application's answers; a second data set folder named in the URL,
-//   and folders that are missing or not of this site said on the page.
+//   and folders that are missing, broken or not of this site said on the page.
 // It prints what it measures (first screen after the navigation, a key to the screen) and
 // passes or fails on behaviour alone.
 // Usage: node --experimental-websocket browser_test.mjs SITE-DIR OUTPUT-DIR
@@ -29,10 +29,24 @@ if (!existsSync(join(site, 'tovzru95.wasm'))) {
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
                 '.txt': 'text/plain', '.ttf': 'font/ttf' };
 
+// Data set folders that are not what they claim, served beside the site: a listed file missing,
+// no INFO file, a listed name that climbs out of its folder.
+const sampleInfo = () => readFileSync(join(site, 'diskette', 'INFO'));
+const brokenFolders = {
+  '/broken/files.txt': () => 'INFO\r\nGONE.ZRU\r\n', '/broken/INFO': sampleInfo,
+  '/noinfo/files.txt': () => 'NOTES.TXT\n', '/noinfo/NOTES.TXT': () => 'not a program diskette\n',
+  '/climbing/files.txt': () => 'INFO\n../index.html\n', '/climbing/INFO': sampleInfo,
+};
+
 // The site, as `make serve-web` serves it, on a free port of localhost.
 function serveSite() {
   const server = createServer((request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
+    if (Object.hasOwn(brokenFolders, path)) {
+      response.writeHead(200, { 'Content-Type': 'text/plain' });
+      response.end(brokenFolders[path]());
+      return;
+    }
     const file = join(site, path === '/' ? 'index.html' : path);
     if (!file.startsWith(site) || !existsSync(file) || !statSync(file).isFile()) {
       response.writeHead(404);
@@ -270,6 +284,7 @@ async function essay(tab) {
   return { firstScreen };
 }
 
+// The second sample by its folder, then folders refused with a message and the way back.
 async function dataSetFolders(tab) {
   await tab.open('index.html?data=qsu/');
   await tab.pick('application');
@@ -281,6 +296,9 @@ async function dataSetFolders(tab) {
 
   for (const [data, said] of [
     ['nowhere/', 'there is no data set in the folder nowhere/'],
+    ['broken/', 'broken/GONE.ZRU, listed in its files.txt, is not on the site'],
+    ['noinfo', 'The data set folder has no INFO file'],
+    ['climbing/', 'lists "../index.html", which is not a file of the folder'],
     ['../diskette/', 'is not a data set folder of this site'],
     ['//example.com/diskette/', 'is not a data set folder of this site'],
     ['https://example.com/diskette/', 'is not a data set folder of this site'],
