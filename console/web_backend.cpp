@@ -21,6 +21,8 @@ EM_JS(double, tov_web_seconds_of_day, (), {
     return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds() + now.getMilliseconds() / 1000;
 });
 EM_JS(void, tov_web_beep, (), { Module.tovConsole.beep(); });
+EM_JS(void, tov_web_enable_mouse, (), { Module.tovConsole.enableMouse(); });
+EM_JS(int, tov_web_next_click, (), { return Module.tovConsole.nextClick(); });
 EM_ASYNC_JS(void, tov_web_wait, (double milliseconds), { await Module.tovConsole.wait(milliseconds); });
 EM_ASYNC_JS(void, tov_web_program_ended, (int status, const char* fault), {
     const said = UTF8ToString(fault);
@@ -83,6 +85,15 @@ void WebBackend::waitForKey(double seconds) {
 double WebBackend::secondsOfDay() { return tov_web_seconds_of_day(); }
 
 void WebBackend::beep() { tov_web_beep(); }
+
+void WebBackend::enableMouse() { tov_web_enable_mouse(); }
+
+// web_console.js hands over a click as row * 256 + column, both from 1.
+std::optional<MouseClick> WebBackend::takeMouseClick() {
+    const int click = tov_web_next_click();
+    if (click < 0) return std::nullopt;
+    return MouseClick{click / 256, click % 256};
+}
 
 void WebBackend::programEnded(int status, const std::string& fault) {
     tov_web_program_ended(status, fault.c_str());

@@ -7,7 +7,8 @@
 namespace tov::console {
 
 // The browser tab as the PC's screen, keyboard and clock: each row of the screen one element
-// of the page, a span per run of one colour; the keys typed in the page queued as DOS keys.
+// of the page, a span per run of one colour; the keys typed in the page queued as DOS keys,
+// and the left button's presses on the screen as clicks on cells once the program asks.
 // The page's side lives in web_console.js. A wait for a key hands control back to the browser
 // (the build's ASYNCIFY) and, when keys were read since, has the drives written to the
 // browser's storage in the background, so a save survives a reload.
@@ -21,6 +22,8 @@ public:
     double secondsOfDay() override;
     void beep() override;
     bool monochromeAdapter() const override { return false; }
+    void enableMouse() override;
+    std::optional<MouseClick> takeMouseClick() override;
 
     // The program is over: drive A: is written to the browser's storage, then the page takes
     // the tab back (its start page, or `fault` said on the page when there is one).

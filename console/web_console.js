@@ -1,5 +1,6 @@
 // The page's side of the web backend (console/web_backend.cpp): the screen as 25 rows of
-// coloured spans, the keyboard as a queue of DOS keys, and drive A: in the browser's
+// coloured spans, the keyboard as a queue of DOS keys (and mouse clicks on cells, for a program
+// that asks for them), and drive A: in the browser's
 // IndexedDB (emscripten's IDBFS), read before the program starts and written back, in the
 // background, whenever the program waits for a key after keys were read.
 Module.tovConsole = (() => {
@@ -7,6 +8,8 @@ Module.tovConsole = (() => {
   const kAltLetter = 0x120000;
   const driveA = '/drive-a';
   const keys = [];
+  const clicks = [];        // [row, column], 1-based, once the program asks for the mouse
+  let mouse = false;
   let wake = null;
   let keysSinceSave = 0;
   let rows = [];
@@ -59,6 +62,23 @@ Module.tovConsole = (() => {
     if (key === null) return;
     e.preventDefault();
     push(key);
+  }
+
+  // A press of the left button on a cell of the screen.
+  function onMouseDown(e) {
+    if (!mouse || e.button !== 0) return;
+    const box = document.getElementById('screen').getBoundingClientRect();
+    const row = Math.floor((e.clientY - box.top) / (box.height / 25)) + 1;
+    const column = Math.floor((e.clientX - box.left) / (box.width / 80)) + 1;
+    if (row < 1 || row > 25 || column < 1 || column > 80) return;
+    e.preventDefault();
+    clicks.push([row, column]);
+    if (wake) wake();
+  }
+
+  function nextClick() {
+    const click = clicks.shift();
+    return click ? click[0] * 256 + click[1] : -1;
   }
 
   // The on-screen key bar, for the keys the browser keeps for itself (F5, F11, Ctrl+F4 ...).
@@ -155,7 +175,7 @@ Module.tovConsole = (() => {
       keysSinceSave = 0;
       saveDrives();
     }
-    if (keys.length > 0) return;
+    if (keys.length > 0 || clicks.length > 0) return;
     await new Promise(resolve => {
       const timer = milliseconds >= 0 ? setTimeout(resolve, milliseconds) : null;
       wake = () => { clearTimeout(timer); resolve(); };
@@ -190,11 +210,17 @@ Module.tovConsole = (() => {
   }
 
   Module.preRun = (Module.preRun || []).concat([mountDrives, loadFont]);
-  function start() { makeScreen(); bindKeyBar(); fitToWindow(); }
+  function start() {
+    makeScreen();
+    bindKeyBar();
+    fitToWindow();
+    document.getElementById('screen').addEventListener('mousedown', onMouseDown);
+  }
   if (document.readyState === 'loading') window.addEventListener('DOMContentLoaded', start); else start();
   window.addEventListener('resize', fitToWindow);
   window.addEventListener('keydown', onKeyDown);
   window.addEventListener('pagehide', () => FS.syncfs(false, () => {}));
 
-  return { row, cursor: placeCursor, nextKey, wait, beep, push, saveDrives };
+  return { row, cursor: placeCursor, nextKey, wait, beep, push, saveDrives,
+           enableMouse: () => { mouse = true; }, nextClick };
 })();

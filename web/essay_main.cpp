@@ -17,6 +17,7 @@ int main() {
     tov::console::WebBackend browser;
     tov::console::DriveConfig drives{".", {"/drive-a"}, {}};
     tov::console::Console pc(browser, drives, std::make_unique<tov::console::FilePrinter>("/LPT1.PRN"));
+    pc.enableMouse();
     tov::forms::ConsoleInput input(pc);
     tov::forms::Application application(pc, input);
     tov::essay::EssayEditor editor(application, pc.files(), tov::console::SpellChecker::openEnglish());

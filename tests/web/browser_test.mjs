@@ -2,8 +2,8 @@
 // profile for the whole run so that drive A: (IndexedDB) carries over as on a diskette:
 //   the start page, the application picked there: the intro, page 1 (its screenshot kept),
 //   typing, the country pick list, F6, F10, a reload that brings the answers back, F7 back to
-//   the start page; the essay picked there: typed, saved with F10, found after a reload, on
-//   the same drive A: as the application's answers; a second data set folder named in the URL,
+//   the start page; the essay picked there: typed, saved with F10 and with a click on its Save
+//   button, found after a reload, on the same drive A: as the application's answers; a second data set folder named in the URL,
 //   and folders that are missing, broken or not of this site said on the page.
 // It prints what it measures (first screen after the navigation, a key to the screen) and
 // passes or fails on behaviour alone.
@@ -181,8 +181,22 @@ function driver(page, base) {
   const drivesSaved = () => eventually('drive A: written to the browser storage',
                                        () => evaluate('document.documentElement.dataset.drives'), state => state === 'saved');
   const probe = () => evaluate('window.tovProbe');
+  // A press of the left button in the middle of the screen cell where `needle` begins.
+  const click = async needle => {
+    const point = await evaluate(`(() => {
+      const rows = [...document.querySelectorAll('#screen .row')];
+      const row = rows.findIndex(r => r.textContent.includes(${JSON.stringify(needle)}));
+      if (row < 0) return null;
+      const column = rows[row].textContent.indexOf(${JSON.stringify(needle)});
+      const box = document.getElementById('screen').getBoundingClientRect();
+      return { x: box.left + (column + 0.5) * box.width / 80, y: box.top + (row + 0.5) * box.height / 25 };
+    })()`);
+    if (!point) throw new Error(`no ${needle} on the screen to click`);
+    for (const type of ['mousePressed', 'mouseReleased'])
+      await page.send('Input.dispatchMouseEvent', { type, ...point, button: 'left', clickCount: 1 });
+  };
 
-  return { evaluate, text, shows, hides, pageSays, press, type, answer, open, reload, pick, forgetDrivesSaved, drivesSaved, probe,
+  return { evaluate, text, shows, hides, pageSays, press, type, answer, open, reload, pick, forgetDrivesSaved, drivesSaved, probe, click,
            send: page.send };
 }
 
@@ -274,11 +288,20 @@ async function essay(tab) {
   const drive = await tab.evaluate("FS.readdir('/drive-a')");
   if (!drive.includes('APP95.ZRU')) throw new Error(`the application's answers are not on the essay's drive A: ${drive}`);
 
+  // The mouse: a click on the Save button saves too.
+  await tab.type(' More');
+  await tab.shows('the change', 'my essay. More');
+  await tab.forgetDrivesSaved();
+  await tab.click('F10 Save');
+  await tab.drivesSaved();
+  const clicked = await tab.evaluate("FS.readFile('/drive-a/essay.zru', { encoding: 'utf8' })");
+  if (clicked !== 'Dear committee,\r\nmy essay. More\r\n') throw new Error(`after the click essay.zru holds ${JSON.stringify(clicked)}`);
+
   await tab.reload();
   await tab.shows('the instructions after the reload', 'The essay is a required part of your application.', 20);
   await tab.press('Enter');
   await tab.press('Enter');
-  await tab.shows('the essay after the reload', 'my essay.');
+  await tab.shows('the essay after the reload', 'my essay. More');
   await tab.press('F7');
   await tab.pageSays('the start page after the essay', 'start-page', 'The application');
   return { firstScreen };
@@ -337,7 +360,7 @@ async function main() {
     console.log(`first screen after the navigation: the application ${app.firstScreen.toFixed(0)} ms, ` +
                 `the essay ${editor.firstScreen.toFixed(0)} ms (start page, then the program)`);
     console.log(keyFigures(app.keys));
-    console.log('PASS: start page, application (pick list, F6, F10, reload), essay (F10, reload), data set folders');
+    console.log('PASS: start page, application (pick list, F6, F10, reload), essay (F10, a click, reload), data set folders');
     page.close();
   } catch (error) {
     failure = error;
