@@ -10,8 +10,8 @@ namespace tov::console {
 // of the page, a span per run of one colour; the keys typed in the page queued as DOS keys,
 // and the left button's presses on the screen as clicks on cells once the program asks.
 // The page's side lives in web_console.js. A wait for a key hands control back to the browser
-// (the build's ASYNCIFY) and, when keys were read since, has the drives written to the
-// browser's storage in the background, so a save survives a reload.
+// (the build's ASYNCIFY) and, when keys or clicks were read since, has the drives written to
+// the browser's storage in the background, so a save survives a reload.
 class WebBackend : public Backend {
 public:
     WebBackend();

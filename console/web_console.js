@@ -2,7 +2,7 @@
 // coloured spans, the keyboard as a queue of DOS keys (and mouse clicks on cells, for a program
 // that asks for them), and drive A: in the browser's
 // IndexedDB (emscripten's IDBFS), read before the program starts and written back, in the
-// background, whenever the program waits for a key after keys were read.
+// background, whenever the program waits for a key after keys or clicks were read.
 Module.tovConsole = (() => {
   const kExtended = 0x110000;
   const kAltLetter = 0x120000;
@@ -11,7 +11,7 @@ Module.tovConsole = (() => {
   const clicks = [];        // [row, column], 1-based, once the program asks for the mouse
   let mouse = false;
   let wake = null;
-  let keysSinceSave = 0;
+  let inputSinceSave = 0;
   let rows = [];
   let cursor = null;
 
@@ -77,8 +77,10 @@ Module.tovConsole = (() => {
   }
 
   function nextClick() {
-    const click = clicks.shift();
-    return click ? click[0] * 256 + click[1] : -1;
+    if (clicks.length === 0) return -1;
+    ++inputSinceSave;
+    const [row, column] = clicks.shift();
+    return row * 256 + column;
   }
 
   // The on-screen key bar, for the keys the browser keeps for itself (F5, F11, Ctrl+F4 ...).
@@ -146,7 +148,7 @@ Module.tovConsole = (() => {
 
   function nextKey() {
     if (keys.length === 0) return -1;
-    ++keysSinceSave;
+    ++inputSinceSave;
     return keys.shift();
   }
 
@@ -171,8 +173,8 @@ Module.tovConsole = (() => {
   }
 
   async function wait(milliseconds) {
-    if (keysSinceSave > 0) {
-      keysSinceSave = 0;
+    if (inputSinceSave > 0) {
+      inputSinceSave = 0;
       saveDrives();
     }
     if (keys.length > 0 || clicks.length > 0) return;

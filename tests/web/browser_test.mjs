@@ -177,9 +177,13 @@ function driver(page, base) {
     await pageSays('the start page', 'start-page', 'Keys the browser keeps for itself');
     await evaluate(`document.querySelector('#start-page a[data-program=${program}]').click()`);
   };
-  const forgetDrivesSaved = () => evaluate('delete document.documentElement.dataset.drives');
   const drivesSaved = () => eventually('drive A: written to the browser storage',
                                        () => evaluate('document.documentElement.dataset.drives'), state => state === 'saved');
+  // Before a save: the writes under way finished and forgotten, so the next one seen is the save's.
+  const forgetDrivesSaved = async () => {
+    await drivesSaved();
+    await evaluate('delete document.documentElement.dataset.drives');
+  };
   const probe = () => evaluate('window.tovProbe');
   // A press of the left button in the middle of the screen cell where `needle` begins.
   const click = async needle => {
