@@ -284,10 +284,14 @@ async function essay(tab) {
   await tab.press('Enter');
   await tab.type('my essay.');
   await tab.shows('the typing', 'my essay.');
-  await tab.forgetDrivesSaved();
-  await tab.press('F10');
-  await tab.drivesSaved();
-  const saved = await tab.evaluate("FS.readFile('/drive-a/essay.zru', { encoding: 'utf8' })");
+  // essay.zru on drive A: once save() is done and the drives are written to the storage.
+  const essaySavedBy = async save => {
+    await tab.forgetDrivesSaved();
+    await save();
+    await tab.drivesSaved();
+    return tab.evaluate("FS.readFile('/drive-a/essay.zru', { encoding: 'utf8' })");
+  };
+  const saved = await essaySavedBy(() => tab.press('F10'));
   if (saved !== 'Dear committee,\r\nmy essay.\r\n') throw new Error(`essay.zru holds ${JSON.stringify(saved)}`);
   const drive = await tab.evaluate("FS.readdir('/drive-a')");
   if (!drive.includes('APP95.ZRU')) throw new Error(`the application's answers are not on the essay's drive A: ${drive}`);
@@ -295,10 +299,7 @@ async function essay(tab) {
   // The mouse: a click on the Save button saves too.
   await tab.type(' More');
   await tab.shows('the change', 'my essay. More');
-  await tab.forgetDrivesSaved();
-  await tab.click('F10 Save');
-  await tab.drivesSaved();
-  const clicked = await tab.evaluate("FS.readFile('/drive-a/essay.zru', { encoding: 'utf8' })");
+  const clicked = await essaySavedBy(() => tab.click('F10 Save'));
   if (clicked !== 'Dear committee,\r\nmy essay. More\r\n') throw new Error(`after the click essay.zru holds ${JSON.stringify(clicked)}`);
 
   await tab.reload();
