@@ -213,15 +213,21 @@ async function leaveIntro(tab) {
   }
 }
 
+async function screenshot(tab, name) {
+  mkdirSync(output, { recursive: true });
+  const shot = await tab.send('Page.captureScreenshot', { format: 'png' });
+  writeFileSync(join(output, name), Buffer.from(shot.data, 'base64'));
+}
+
 async function application(tab) {
   await tab.open('index.html');
+  await tab.pageSays('the start page', 'start-page', 'Keys the browser keeps for itself');
+  await screenshot(tab, 'start-page.png');
   await tab.pick('application');
   await tab.shows('the intro', 'ZRU UNIVERSITY');
   const { firstScreen } = await tab.probe();
   await leaveIntro(tab);
-  mkdirSync(output, { recursive: true });
-  const shot = await tab.send('Page.captureScreenshot', { format: 'png' });
-  writeFileSync(join(output, 'page-1.png'), Buffer.from(shot.data, 'base64'));
+  await screenshot(tab, 'page-1.png');
 
   for (const [prompt, characters] of [
     ['TYPE YOUR SOCIAL SECURITY NUMBER', '123-45-6789'], ['TYPE YOUR LAST (FAMILY) NAME', 'GARCIA'],
