@@ -18,7 +18,8 @@
 
   async function load() {
     const listing = await fetch(folder + 'files.txt');
-    if (!listing.ok) throw new Error(`there is no data set in the folder ${folder} (no ${folder}files.txt on the site).`);
+    if (!listing.ok)
+      throw new Error(`there is no data set in the folder ${folder} (no ${folder}files.txt on the site).`);
     const names = (await listing.text()).split(/\r?\n/).map(name => name.trim()).filter(name => name);
     if (names.length === 0) throw new Error(`${folder}files.txt lists no files.`);
     const odd = names.find(name => !plainName(name));

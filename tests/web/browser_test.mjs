@@ -3,8 +3,9 @@
 //   the start page, the application picked there: the intro, page 1 (its screenshot kept),
 //   typing, the country pick list, F6, F10, a reload that brings the answers back, F7 back to
 //   the start page; the essay picked there: typed, saved with F10 and with a click on its Save
-//   button, found after a reload, on the same drive A: as the application's answers; a second data set folder named in the URL,
-//   and folders that are missing, broken or not of this site said on the page.
+//   button, found after a reload, on the same drive A: as the application's answers; a second
+//   data set folder named in the URL, and folders that are missing, broken or not of this site
+//   said on the page.
 // It prints what it measures (first screen after the navigation, a key to the screen) and
 // passes or fails on behaviour alone.
 // Usage: node --experimental-websocket browser_test.mjs SITE-DIR OUTPUT-DIR
@@ -200,8 +201,8 @@ function driver(page, base) {
       await page.send('Input.dispatchMouseEvent', { type, ...point, button: 'left', clickCount: 1 });
   };
 
-  return { evaluate, text, shows, hides, pageSays, press, type, answer, open, reload, pick, forgetDrivesSaved, drivesSaved, probe, click,
-           send: page.send };
+  return { evaluate, text, shows, hides, pageSays, press, type, answer, open, reload, pick,
+           forgetDrivesSaved, drivesSaved, probe, click, send: page.send };
 }
 
 // A key typed while the intro is still being put up may be cleared with the typeahead: Esc
