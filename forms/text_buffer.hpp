@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,9 +13,10 @@ namespace tov::forms {
 class TextBuffer {
 public:
     TextBuffer() = default;
-    explicit TextBuffer(std::string_view text) { replace(0, 0, text); }
+    // The gap stands before the text, where the cursor of a text just set stands.
+    explicit TextBuffer(std::string_view text);
 
-    std::size_t size() const { return bytes_.size() - gapLength(); }
+    std::size_t size() const { return capacity_ - gapLength(); }
     char operator[](std::size_t offset) const { return bytes_[offset < gapStart_ ? offset : offset + gapLength()]; }
     std::string substr(std::size_t from, std::size_t count) const;   // as far as the text goes
     std::string str() const { return substr(0, size()); }
@@ -27,7 +29,8 @@ private:
     void moveGapTo(std::size_t at);
     void makeRoom(std::size_t room);
 
-    std::string bytes_;   // the text before the gap, the gap, the text after it
+    std::unique_ptr<char[]> bytes_;   // the text before the gap, the gap, the text after it
+    std::size_t capacity_ = 0;
     std::size_t gapStart_ = 0;
     std::size_t gapEnd_ = 0;
 };

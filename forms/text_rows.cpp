@@ -12,16 +12,18 @@ std::size_t movedBy(std::size_t offset, std::ptrdiff_t by) {
 
 }  // namespace
 
+// The rows go to the back, as a text just set is edited first at its start.
 void TextRows::layOut(const TextBuffer& text, int width) {
     width_ = std::max(width, 1);
-    front_.clear();
-    back_.clear();
     moved_ = 0;
+    std::vector<DisplayLine> rows;
     for (std::size_t start = 0;;) {
-        front_.push_back(rowFrom(text, start));
-        if (isLastRow(front_.back())) return;
-        start = front_.back().next;
+        rows.push_back(rowFrom(text, start));
+        if (isLastRow(rows.back())) break;
+        start = rows.back().next;
     }
+    front_.clear();
+    back_.assign(rows.rbegin(), rows.rend());
 }
 
 // A row needs the text from its start only as far as one line end past the width.
