@@ -35,6 +35,15 @@ constexpr int kInput = STDIN_FILENO;
 constexpr double kLongestSleep = 1e9;  // seconds; a longer wait is a wait for the next key
 constexpr int kEscapeMilliseconds = 25;   // a lone Esc is told from a sequence in this time
 constexpr const char* kDisketteHint = "   F12: change the diskette in A:";
+// While keys keep coming (a paste), the terminal is brought up to date at most this often; the
+// last update comes once they stop.
+constexpr double kUpdateInterval = 1.0 / 60;
+
+double monotonicSeconds() {
+    struct timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9;
+}
 
 // Box drawing needs a UTF-8 character type; the C locale of a bare environment has none.
 void chooseUtf8CharacterType() {
@@ -100,6 +109,9 @@ struct TerminalBackend::Impl {
     Screen blank;                   // what the terminal shows before the first present
     const Screen* shown = &blank;   // the console's copy of the screen it last presented
     bool redrawAll = true;
+    bool updatePending = false;     // curses holds drawing the terminal has not been sent
+    bool inputSinceUpdate = false;
+    double lastUpdate = 0;          // monotonic seconds
 
     bool fits() const { return LINES >= kRows && COLS >= kColumns; }
     bool hasStatusRow() const { return LINES > kRows; }
@@ -120,10 +132,11 @@ struct TerminalBackend::Impl {
     void draw() {
         redrawAll = true;
         drawChanges(nullptr);
+        update();
     }
 
     // Hands curses the cells that changed (all of them when the terminal must be drawn anew);
-    // curses then sends what differs from what the terminal shows.
+    // an update then sends what differs from what the terminal shows.
     void drawChanges(const ScreenChanges* changes) {
         if (!fits()) {
             drawEnlargeNotice();
@@ -138,7 +151,21 @@ struct TerminalBackend::Impl {
             }
             placeCursor();
         }
+    }
+
+    // Sends the terminal what curses holds.
+    void update() {
         refresh();
+        updatePending = false;
+        inputSinceUpdate = false;
+        lastUpdate = monotonicSeconds();
+    }
+
+    // An update that would follow the last one too closely while keys keep coming waits for its
+    // turn in sleep(), unless more keys come first.
+    void updateSoon() {
+        if (inputSinceUpdate && monotonicSeconds() - lastUpdate < kUpdateInterval) updatePending = true;
+        else update();
     }
 
     void drawCells(int row, ColumnRange changed) {
@@ -184,12 +211,31 @@ struct TerminalBackend::Impl {
         char bytes[512];
         const ssize_t got = ::read(kInput, bytes, sizeof bytes);
         if (got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN)) throw TerminalGone(SIGHUP);
-        if (got > 0) decoder.feed(std::string_view(bytes, static_cast<std::size_t>(got)));
-        return got > 0;
+        if (got <= 0) return false;
+        decoder.feed(std::string_view(bytes, static_cast<std::size_t>(got)));
+        inputSinceUpdate = true;
+        return true;
     }
 
-    // Blocks in ppoll() until the keyboard has bytes, a signal comes, or `seconds` have passed.
-    void sleepUntilInput(double seconds) {
+    // Sleeps until the keyboard has bytes, a signal comes, or `seconds` have passed; an update
+    // held back is sent when its turn comes, unless keys come first.
+    void sleep(double seconds) {
+        if (updatePending) {
+            const double start = monotonicSeconds();
+            const double turn = lastUpdate + kUpdateInterval - start;
+            if (turn > 0) {
+                if (sleepUntilInput(std::min(seconds, turn))) return;   // keys first, the update after them
+                if (seconds < turn) return;   // a short wait: its caller comes back before the turn
+                seconds -= monotonicSeconds() - start;
+            }
+            update();
+        }
+        sleepUntilInput(seconds);
+    }
+
+    // Blocks in ppoll() until the keyboard has bytes, a signal comes, or `seconds` have passed;
+    // answers whether bytes came.
+    bool sleepUntilInput(double seconds) {
         const TerminalSignalsHeld held;
         checkSignals();   // one that came just before the signals were held
         struct pollfd input {kInput, POLLIN, 0};
@@ -201,7 +247,7 @@ struct TerminalBackend::Impl {
             timeout.tv_sec = static_cast<time_t>(milliseconds / 1000);
             timeout.tv_nsec = static_cast<long>(milliseconds % 1000) * 1000000;
         }
-        ppoll(&input, 1, limited ? &timeout : nullptr, &held.open);
+        return ppoll(&input, 1, limited ? &timeout : nullptr, &held.open) > 0;
     }
 
     std::optional<Key> decodedKey() {
@@ -215,7 +261,7 @@ struct TerminalBackend::Impl {
         if (!files) return;
         drawStatusLine();
         if (fits()) placeCursor();
-        refresh();
+        update();
     }
 };
 
@@ -244,6 +290,7 @@ TerminalBackend::TerminalBackend() : impl_(std::make_unique<Impl>()) {
 }
 
 TerminalBackend::~TerminalBackend() {
+    if (impl_->updatePending) impl_->update();
     restoreTerminal();
     if (impl_->terminal) delscreen(impl_->terminal);
     restoreDefaultSignals();
@@ -252,6 +299,7 @@ TerminalBackend::~TerminalBackend() {
 void TerminalBackend::present(const Screen& screen, const ScreenChanges& changes) {
     impl_->shown = &screen;
     impl_->drawChanges(&changes);
+    impl_->updateSoon();
 }
 
 Key TerminalBackend::readKey() {
@@ -270,7 +318,7 @@ Key TerminalBackend::readKey() {
 void TerminalBackend::waitForKey(double seconds) {
     impl_->checkSignals();
     // A click read with the keys is handed out at once; it does not wait for more input.
-    if (!impl_->decoder.clickWaiting()) impl_->sleepUntilInput(seconds);
+    if (!impl_->decoder.clickWaiting()) impl_->sleep(seconds);
     impl_->checkSignals();
 }
 
