@@ -5,15 +5,18 @@
 #   list key    Down and Up in a list (tovzru95's page directory, F3; a dialog/whiptail menu);
 #   essay key   the same typing at the top of an essay of 1 KB, 100 KB and 1 MB (zruessay; dialog's
 #               editbox over a file of the same size);
-#   paste       1 KB, 100 KB and 1 MB pasted into an empty essay (tmux paste-buffer): the time until
-#               the program is done, and the bytes it sent to the terminal.
+#   paste       1 KB, 100 KB and 1 MB pasted into an empty essay (tmux paste-buffer), PASTES times
+#               each (default 3): the time until the program is done and the bytes it sent to the
+#               terminal, fewest to most, beside the bytes of the final screen drawn whole (its
+#               characters and colours as tmux capture-pane -e gives them).
 # "burst" sends all the keys at once (as a paste or a fast typist does); "paced" sends one key every
 # 10 ms, so that every key is handled and drawn on its own. CPU is the process's time on a CPU
 # (/proc/PID/schedstat, in ns) over the keys, divided by their number.
-# Usage: perf/keys.sh [KEYS]
+# Usage: perf/keys.sh [KEYS [PASTES]]
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 keys=${1:-1000}
+pastes=${2:-3}
 paced_keys=200
 
 for tool in dialog whiptail; do
@@ -124,7 +127,8 @@ done
 for window in tov tovlist dialog whiptail dialogmenu whiptailmenu; do tmux_ kill-session -t "$window"; done
 
 # --- the essay ----------------------------------------------------------------------------------
-# start_essay WINDOW ESSAY-FILE: zruessay with the essay on its diskette, past the instructions.
+# start_essay WINDOW ESSAY-FILE: zruessay with the essay on its diskette, past the instructions,
+# the essay's first line in the edit box.
 start_essay() {
     local drive
     drive=$(fresh_drive)
@@ -135,6 +139,7 @@ start_essay() {
     wait_for "$1" "Transfer students"
     tmux_ send-keys -t "$1" Enter
     wait_for "$1" "F10 Save" 60
+    [[ -z $2 ]] || wait_for "$1" "$(head -c 40 "$2")" 60
 }
 
 echo
@@ -157,7 +162,8 @@ for size in 1000 100000 1000000; do
 done
 
 # --- paste --------------------------------------------------------------------------------------
-# paste WINDOW FILE: seconds from the paste to the program's last CPU use, and the bytes it sent.
+# paste_into WINDOW FILE: seconds from the paste to the program's last CPU use, and the bytes it
+# sent to the terminal.
 paste_into() {
     local window=$1 file=$2 pid start end log=$scratch/paste.bytes
     pid=$(program_pid "$window")
@@ -170,21 +176,32 @@ paste_into() {
     tmux_ paste-buffer -b paste -t "$window"
     end=$(settle_cpu "$pid")
     tmux_ pipe-pane -t "$window"
-    awk -v s="$start" -v e="$end" -v b="$(bytes_of "$log")" 'BEGIN { t = (e - s) / 1e9; if (t < 0) t = 0; printf "%.2f s, %d bytes", t, b }'
+    awk -v s="$start" -v e="$end" -v b="$(bytes_of "$log")" 'BEGIN { t = (e - s) / 1e9; if (t < 0) t = 0; printf "%.2f %d", t, b }'
 }
+# The bytes of the window's screen drawn whole: its characters and their colours.
+screen_bytes() { tmux_ capture-pane -p -e -t "$1" | wc -c; }
+spread() { printf '%s\n' "$@" | sort -n | awk 'NR == 1 { low = $1 } { high = $1 } END { print (low == high) ? low : low "-" high }'; }
 
 echo
-echo "Paste into an empty essay (tmux paste-buffer; seconds until the program is done, bytes to the terminal):"
-printf '| %-12s | %30s | %30s |\n' "pasted" "zruessay" "dialog --editbox"
-printf '|%s|%s|%s|\n' "--------------" "--------------------------------" "--------------------------------"
+echo "Paste into an empty essay (tmux paste-buffer, $pastes times each; seconds until the program is done, bytes"
+echo "to the terminal, fewest to most; the final screen drawn whole, in bytes):"
+printf '| %-8s | %12s | %14s | %12s | %30s |\n' "pasted" "zruessay s" "zruessay bytes" "final screen" "dialog --editbox"
+printf '|%s|%s|%s|%s|%s|\n' "----------" "--------------" "----------------" "--------------" "--------------------------------"
 : > "$scratch/empty.txt"
 for size in 1000 100000 1000000; do
-    start_essay essay ""
+    seconds=() bytes=()
+    for ((run = 0; run < pastes; run++)); do
+        start_essay essay ""
+        sleep 0.5
+        read -r t b <<< "$(paste_into essay "$scratch/essay-$size.txt")"
+        seconds+=("$t") bytes+=("$b")
+        final=$(screen_bytes essay)
+        tmux_ kill-session -t essay
+    done
     start_window dialogedit "exec dialog --editbox $scratch/empty.txt 22 76"
     sleep 1
-    z=$(paste_into essay "$scratch/essay-$size.txt")
-    d=$(paste_into dialogedit "$scratch/essay-$size.txt")
-    printf '| %-12s | %30s | %30s |\n' "$((size / 1000)) KB" "$z" "$d"
-    tmux_ kill-session -t essay
+    read -r t b <<< "$(paste_into dialogedit "$scratch/essay-$size.txt")"
     tmux_ kill-session -t dialogedit
+    printf '| %-8s | %12s | %14s | %12s | %30s |\n' "$((size / 1000)) KB" "$(spread "${seconds[@]}")" \
+        "$(spread "${bytes[@]}")" "$final" "$t s, $b bytes"
 done
