@@ -35,8 +35,8 @@ constexpr int kInput = STDIN_FILENO;
 constexpr double kLongestSleep = 1e9;  // seconds; a longer wait is a wait for the next key
 constexpr int kEscapeMilliseconds = 25;   // a lone Esc is told from a sequence in this time
 constexpr const char* kDisketteHint = "   F12: change the diskette in A:";
-// While keys keep coming (a paste), the terminal is brought up to date at most this often; the
-// last update comes once they stop.
+// While keys come faster than they are handled (a paste), the terminal is brought up to date at
+// most this often; the last update comes once they stop.
 constexpr double kUpdateInterval = 1.0 / 60;
 
 double monotonicSeconds() {
@@ -110,7 +110,7 @@ struct TerminalBackend::Impl {
     const Screen* shown = &blank;   // the console's copy of the screen it last presented
     bool redrawAll = true;
     bool updatePending = false;     // curses holds drawing the terminal has not been sent
-    bool inputSinceUpdate = false;
+    int keysSinceUpdate = 0;
     double lastUpdate = 0;          // monotonic seconds
 
     bool fits() const { return LINES >= kRows && COLS >= kColumns; }
@@ -157,14 +157,15 @@ struct TerminalBackend::Impl {
     void update() {
         refresh();
         updatePending = false;
-        inputSinceUpdate = false;
+        keysSinceUpdate = 0;
         lastUpdate = monotonicSeconds();
     }
 
-    // An update that would follow the last one too closely while keys keep coming waits for its
-    // turn in sleep(), unless more keys come first.
+    // One key since the last update is typing: it is shown at once. More were waiting for each
+    // other, as in a paste: then an update that would follow the last one too closely waits for
+    // its turn in sleep(), unless more keys come first.
     void updateSoon() {
-        if (inputSinceUpdate && monotonicSeconds() - lastUpdate < kUpdateInterval) updatePending = true;
+        if (keysSinceUpdate > 1 && monotonicSeconds() - lastUpdate < kUpdateInterval) updatePending = true;
         else update();
     }
 
@@ -211,10 +212,8 @@ struct TerminalBackend::Impl {
         char bytes[512];
         const ssize_t got = ::read(kInput, bytes, sizeof bytes);
         if (got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN)) throw TerminalGone(SIGHUP);
-        if (got <= 0) return false;
-        decoder.feed(std::string_view(bytes, static_cast<std::size_t>(got)));
-        inputSinceUpdate = true;
-        return true;
+        if (got > 0) decoder.feed(std::string_view(bytes, static_cast<std::size_t>(got)));
+        return got > 0;
     }
 
     // Sleeps until the keyboard has bytes, a signal comes, or `seconds` have passed; an update
@@ -309,7 +308,10 @@ Key TerminalBackend::readKey() {
         const auto key = impl_->decodedKey();
         if (impl_->decoder.takeRefusal()) beep();   // a character the PC cannot show
         if (!key) return {};
-        if (impl_->fits()) return *key;
+        if (impl_->fits()) {
+            ++impl_->keysSinceUpdate;
+            return *key;
+        }
         impl_->decoder.takeClick();   // the notice hides the screen a key would act on
         ::beep();
     }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs zruessay in a private tmux server of 80 x 25 and checks the screen and the files.
-#   essay_e2e.sh session|marking|undo|words|spelling PATH-TO-ZRUESSAY
+#   essay_e2e.sh session|marking|undo|words|spelling|paste PATH-TO-ZRUESSAY
 set -euo pipefail
 
 scenario=$1
@@ -106,6 +106,20 @@ if [[ $scenario == words ]]; then
     keys C-Home S-C-Right C-x
     eventually "Shift+Ctrl+Right marked a word" shows "gamma<"
     shows "alpha" && fail "the marked word cut"
+    echo "ok: $scenario"
+    exit 0
+fi
+
+if [[ $scenario == paste ]]; then
+    # A long paste comes in faster than the editor shows it: the screen still ends exact, with
+    # the last line pasted, the cursor after it and every word counted.
+    for ((i = 1; i <= 2000; i++)); do echo "pasted line $i of many"; done | head -c -1 > "$work/pasted"
+    tmux_ load-buffer -b pasted "$work/pasted"
+    tmux_ paste-buffer -b pasted -t essay
+    eventually "the word count of the paste" shows "10000 words"
+    shows "pasted line 2000 of many" || fail "the last line pasted"
+    cursor=$(tmux_ display-message -p -t essay "#{cursor_y} #{cursor_x}")
+    [[ $cursor == "22 28" ]] || fail "the cursor after the paste, not at $cursor"
     echo "ok: $scenario"
     exit 0
 fi
