@@ -104,8 +104,8 @@ if [[ $scenario == words ]]; then
     text "<"
     eventually "Ctrl+End" shows ">alpha gamma<"
     keys C-Home S-C-Right C-x
-    eventually "Shift+Ctrl+Right marked a word" shows "gamma<"
-    shows "alpha" && fail "the marked word cut"
+    eventually "Shift+Ctrl+Right marked a word, Ctrl+X cut it" hides "alpha"
+    shows "gamma<" || fail "the word after the cut one"
     echo "ok: $scenario"
     exit 0
 fi
