@@ -53,12 +53,14 @@ void PdfPrinter::endJob() {
     if (paper_.pages().empty()) return;
     std::string document;
     try {
-        if (!renderer_) renderer_ = std::make_unique<PageRenderer>(paperSize_);
+        if (!renderer_) renderer_ = std::make_unique<PdfRendererModule>(paperSize_);
         document = renderer_->pdf(paper_.pages());
-    } catch (const std::runtime_error&) {
+    } catch (const std::runtime_error& failure) {
+        noteFaultReason(failure.what());
         throw DosError(dos::DeviceFault, path_);
     }
     if (const int error = replaceWhole(path_, document)) throw printerError(error, path_);
+    noteFaultReason({});
 }
 
 }  // namespace tov::console

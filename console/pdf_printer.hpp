@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "console/page_renderer.hpp"
 #include "console/paper_feed.hpp"
+#include "console/pdf_renderer_module.hpp"
 #include "console/printer.hpp"
 
 namespace tov::console {
@@ -22,7 +22,8 @@ public:
 private:
     std::string path_;
     PaperSize paperSize_;
-    std::unique_ptr<PageRenderer> renderer_;   // made at the first job: a missing font is a printer fault
+    // Loaded at the first job: a missing module or font is a printer fault.
+    std::unique_ptr<PdfRendererModule> renderer_;
     PaperFeed paper_;
 };
 

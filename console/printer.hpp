@@ -20,10 +20,17 @@ public:
     // Scenario tests: the next sends fail with this error number, `count` times.
     void failNext(int errorNumber, int count = 1);
 
+    // What made the last job fail, where the DOS error number cannot tell it (a PDF printer
+    // without its module, say); empty when there is nothing to add or a job went well since.
+    // The programs say it when they end, on the restored terminal.
+    const std::string& faultReason() const { return faultReason_; }
+
 protected:
     void raisePendingFault();    // for implementations, at the start of send()
+    void noteFaultReason(std::string reason) { faultReason_ = std::move(reason); }
 
 private:
+    std::string faultReason_;
     int faultNumber_ = 0;
     int faultsLeft_ = 0;
 };

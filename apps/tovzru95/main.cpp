@@ -20,6 +20,7 @@ constexpr auto kKind = tov::console::Program::ApplicationEntry;
 struct Outcome {
     int status = 0;
     std::optional<std::string> fault;   // said on the restored terminal, after "tovzru95: "
+    std::string printerFault{};         // the same, for the last print job's failure
 };
 
 std::string noInfoHint(const tov::console::Options& options) {
@@ -33,10 +34,7 @@ std::string noInfoHint(const tov::console::Options& options) {
            "  The sample application: `make run` in the source tree, or `cd build/apps/zru && ../../tovzru95`.";
 }
 
-// The terminal is restored when this returns, so a fault is reported on a normal screen.
-Outcome runOnTerminal(const tov::console::Options& options) {
-    tov::console::TerminalBackend terminal;
-    tov::console::Console pc(terminal, options.drives, tov::console::makePrinter(options.printer, options.paper));
+Outcome runEntryProgram(tov::console::Console& pc, const tov::console::Options& options) {
     try {
         return {tov::runApplication(pc, options.words), std::nullopt};
     } catch (const tov::NoInfoFile&) {
@@ -44,6 +42,15 @@ Outcome runOnTerminal(const tov::console::Options& options) {
     } catch (const tov::DataSetError& fault) {
         return {1, std::string("the data set cannot be used: ") + fault.what()};
     }
+}
+
+// The terminal is restored when this returns, so a fault is reported on a normal screen.
+Outcome runOnTerminal(const tov::console::Options& options) {
+    tov::console::TerminalBackend terminal;
+    tov::console::Console pc(terminal, options.drives, tov::console::makePrinter(options.printer, options.paper));
+    Outcome outcome = runEntryProgram(pc, options);
+    outcome.printerFault = pc.printer().faultReason();
+    return outcome;
 }
 
 Outcome run(const tov::console::Options& options) {
@@ -72,5 +79,7 @@ int main(int argc, char** argv) {
     }
     const Outcome outcome = run(options);
     if (outcome.fault) std::fputs((std::string(kProgram) + ": " + *outcome.fault + "\n").c_str(), stderr);
+    if (!outcome.printerFault.empty())
+        std::fputs((std::string(kProgram) + ": printing failed: " + outcome.printerFault + "\n").c_str(), stderr);
     return outcome.status;
 }

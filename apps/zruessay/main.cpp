@@ -1,6 +1,7 @@
 // zruessay: the essay editor.
 #include <exception>
 #include <cstdio>
+#include <string>
 
 #include "console/console.hpp"
 #include "console/options.hpp"
@@ -14,13 +15,7 @@ namespace {
 
 constexpr auto kKind = tov::console::Program::EssayEditor;
 
-int runEditor(const tov::console::Options& options) {
-    tov::console::TerminalBackend terminal;
-    tov::console::Console pc(terminal, options.drives, tov::console::makePrinter(options.printer, options.paper));
-    pc.enableMouse();
-    tov::forms::ConsoleInput input(pc);
-    tov::forms::Application application(pc, input);
-    tov::essay::EssayEditor editor(application, pc.files(), tov::console::SpellChecker::openEnglish());
+int edit(tov::essay::EssayEditor& editor) {
     try {
         editor.run();
     } catch (const tov::console::TerminalGone& gone) {
@@ -31,6 +26,22 @@ int runEditor(const tov::console::Options& options) {
         throw;
     }
     return 0;
+}
+
+struct Outcome {
+    int status = 0;
+    std::string printerFault;   // said on the restored terminal, after "zruessay: "
+};
+
+Outcome runEditor(const tov::console::Options& options) {
+    tov::console::TerminalBackend terminal;
+    tov::console::Console pc(terminal, options.drives, tov::console::makePrinter(options.printer, options.paper));
+    pc.enableMouse();
+    tov::forms::ConsoleInput input(pc);
+    tov::forms::Application application(pc, input);
+    tov::essay::EssayEditor editor(application, pc.files(), tov::console::SpellChecker::openEnglish());
+    const int status = edit(editor);
+    return {status, pc.printer().faultReason()};
 }
 
 }  // namespace
@@ -50,7 +61,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        return runEditor(options);
+        const Outcome outcome = runEditor(options);
+        if (!outcome.printerFault.empty())
+            std::fputs(("zruessay: printing failed: " + outcome.printerFault + "\n").c_str(), stderr);
+        return outcome.status;
     } catch (const std::exception& failure) {
         std::fputs((std::string("zruessay: ") + failure.what() + "\n").c_str(), stderr);
         return 1;

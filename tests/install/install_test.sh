@@ -7,6 +7,8 @@
 #        man       every man page renders with groff -ww and man -l
 #        complete  the bash completion offers the options and folders
 #        deb       cpack builds the package; dpkg-deb lists the programs, man pages and sample
+#        pdf       the installed essay editor prints a PDF through the module in lib/tov/; a
+#                  missing or broken module is a printer fault that the program names at exit
 set -euo pipefail
 
 check=$1
@@ -31,6 +33,7 @@ check_tree() {
     [[ -f $prefix/share/tov/zru/INFO ]] || fail "the sample is not installed"
     [[ -f $prefix/share/tov/other-diskette/UNIV95.QSU ]] || fail "the other diskette is not installed"
     [[ -f $prefix/share/doc/tov/FORMAT.md ]] || fail "FORMAT.md is not installed"
+    [[ -f $prefix/lib/tov/tov-pdf-printer.so ]] || fail "the PDF printer's module is not installed"
 
     command -v tmux >/dev/null || { echo "tmux is not installed"; exit 77; }
     mkdir -p "$work/elsewhere" "$work/diskette"
@@ -89,14 +92,76 @@ check_deb() {
     local wanted
     for wanted in ./usr/bin/tovzru95 ./usr/bin/zruessay ./usr/bin/tovdata \
         ./usr/share/man/man1/tovzru95.1 ./usr/share/man/man1/zruessay.1 ./usr/share/man/man1/tovdata.1 \
-        ./usr/share/tov/zru/INFO ./usr/share/bash-completion/completions/tovdata; do
+        ./usr/share/tov/zru/INFO ./usr/share/bash-completion/completions/tovdata \
+        ./usr/lib/tov/tov-pdf-printer.so; do
         grep -qF " $wanted" <<<"$contents" || fail "the package lacks $wanted"
     done
     # (Whole outputs are read before matching: a grep -q that stops early would fail the pipe.)
     local control
     control=$(dpkg-deb -I "$deb")
     [[ $control =~ $'\n'" Depends:"[^$'\n']*libncursesw6 ]] || fail "the package does not depend on libncursesw6"
+    [[ $control =~ $'\n'" Depends:"[^$'\n']*libcairo2 ]] || fail "the package does not depend on the PDF module's libcairo2"
     [[ $control =~ $'\n'" Recommends:"[^$'\n']*fonts-dejavu-core ]] || fail "the package does not recommend the PDF font"
+}
+
+# essay_prints NAME: the installed zruessay in a session NAME types a line and prints it (F4) to
+# NAME.pdf, its standard error in NAME.err; F7 and No end it once the print is over.
+essay_prints() {
+    pane=$1
+    mkdir -p "$work/$1"
+    tmux_ new-session -d -s "$1" -x 80 -y 25 \
+        "cd '$work/$1' && env -i PATH=/usr/bin:/bin HOME=/tmp TERM=tmux-256color LANG=C.UTF-8 \
+         '$prefix/bin/zruessay' --drive-a . --printer '$work/$1.pdf' 2>'$work/$1.err'; echo status=\$?; sleep 60"
+    eventually "the instructions" shows "The essay is a required part"
+    keys Enter
+    eventually "page 2 of the instructions" shows "Transfer students"
+    keys Enter
+    eventually "the editor" shows "F10 Save"
+    text "Printed on paper of PDF."
+    eventually "the typing" shows "Printed on paper of PDF."
+    keys F4
+}
+exists() { [[ -s $1 ]]; }
+essay_ends() {
+    keys F7
+    eventually "the save question" shows "Save changes to essay.zru?"
+    keys n
+    eventually "the end" shows "status=0"
+}
+
+check_pdf() {
+    command -v tmux >/dev/null || { echo "tmux is not installed"; exit 77; }
+    command -v pdftotext >/dev/null || { echo "poppler-utils is not installed"; exit 77; }
+    install_tree
+    tmux_ start-server \; set -g escape-time 0
+    local home
+    home=$(realpath "$prefix")   # as the program finds itself, through /proc/self/exe
+    local module=$home/lib/tov/tov-pdf-printer.so
+    essay_prints printed
+    eventually "the PDF" exists "$work/printed.pdf"
+    [[ $(pdftotext "$work/printed.pdf" -) == *"Printed on paper of PDF."* ]] || fail "the PDF lacks the printed line"
+    essay_ends
+    [[ ! -s $work/printed.err ]] || fail "a good print job said: $(cat "$work/printed.err")"
+
+    # The module gone, a file that is no shared object, and a shared object of something else.
+    local foreign
+    foreign=$(ldd "$prefix/bin/zruessay" | awk '$1 ~ /^libtinfo/ { print $3 }')
+    local broken reason
+    for broken in missing text foreign; do
+        case $broken in
+        missing) rm -f "$module"; reason="tov-pdf-printer.so is neither in $home/bin nor in $home/lib/tov" ;;
+        text) echo "not a module" > "$module"; reason="$module: " ;;   # then the loader's own words
+        foreign) cp "$foreign" "$module"; reason="$module is not a module of this program (no tov_pdf_module)" ;;
+        esac
+        essay_prints "$broken"
+        eventually "the printer fault ($broken module)" shows "Can't print current file."
+        shows "Device fault" || fail "the $broken module's fault is not a device fault"
+        keys Enter
+        essay_ends
+        [[ ! -e $work/$broken.pdf ]] || fail "a PDF was written without a working module ($broken)"
+        [[ $(cat "$work/$broken.err") == *"$reason"* ]] ||
+            fail "the $broken module is named '$(cat "$work/$broken.err")', not '$reason'"
+    done
 }
 
 "check_$check"
