@@ -2,6 +2,9 @@
 // message that says what to change, on the line that has the fault.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "dataset_fixture.hpp"
 #include "tools/tovdata/compile.hpp"
 #include "tools/tovdata/skeleton.hpp"
@@ -189,6 +192,71 @@ TEST(AuthorMessages, ARuleOfFixedFieldsElsewhereIsNoted) {
                           "1-applicant.page:24: note: " + note + "\n"};
         EXPECT_EQ(compileWith(fault), fault.expected) << type;
     }
+}
+
+// The skeleton with pages of one-character fields after its own, numbered 9 to `last`, 125 a
+// page; `lines` gives some of them a line of their own (the rest are plain tick boxes).
+struct LongApplication {
+    SourceFiles sources = newApplicationSources();
+    std::map<int, std::string> placeOf;   // field number -> "FILE:LINE"
+
+    LongApplication(int last, const std::map<int, std::string>& lines) {
+        constexpr int kFieldsPerPage = 125, kBoxesPerRow = 19;
+        for (int first = 9, page = 2; first <= last; first += kFieldsPerPage, ++page) {
+            const int count = std::min(kFieldsPerPage, last - first + 1);
+            const std::string file = std::to_string(page) + "-more.page";
+            std::string text = "browse  More\n@screen\n";
+            for (int row = 0; row * kBoxesPerRow < count; ++row) {
+                for (int k = 0; k < kBoxesPerRow && row * kBoxesPerRow + k < count; ++k) text += " [_]";
+                text += "\n";
+            }
+            text += "@fields\n";
+            int lineNumber = static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+            for (int field = first; field < first + count; ++field) {
+                text += lines.count(field) ? lines.at(field) : "-  51  -  -  -  0  00  000  1";
+                text += "\n";
+                placeOf[field] = file + ":" + std::to_string(++lineNumber);
+            }
+            sources[file] = text;
+        }
+    }
+
+    std::string notes() {
+        Problems problems;
+        compileSources(sources, "app", problems);
+        std::string reported;
+        for (const Problem& problem : problems) reported += describe(problem) + "\n";
+        return reported;
+    }
+};
+
+// Numbers the sample's own numbering cannot show misused: a two-value list on field 94 in an
+// application without field 393, and fields 606-610 beside the rules that keep values there.
+TEST(AuthorMessages, FixedNumbersOfALongApplication) {
+    const std::string centres = "@table 99\n@columns CODE 1, NAME 10\n@list 991\n@title CENTRE\n@show CODE NAME\n";
+    const std::string centreLine = "CENTRE  51  -  -  -  0  60  991  1";
+    LongApplication twoValues(94, {{94, centreLine}});
+    twoValues.sources["99-centres.codes"] = centres + "@return CODE NAME\nA | FRESNO\n";
+    EXPECT_EQ(twoValues.notes(), twoValues.placeOf[94] +
+                                     ": note: the pick list of field 94 returns two values: the program stores the "
+                                     "second in field 393, which this application does not have, not in field 95; "
+                                     "return one value, or move this field\n");
+    LongApplication oneValue(94, {{94, centreLine}});
+    oneValue.sources["99-centres.codes"] = centres + "@return CODE\nA | FRESNO\n";
+    EXPECT_EQ(oneValue.notes(), "");
+
+    const std::map<int, std::string> fitting = {{92, "-  51  -  -  -  0  53  000  1"},
+                                                {373, "-  51  -  -  -  0  51  000  1"},
+                                                {391, "-  51  -  -  -  0  24  000  1"},
+                                                {392, "-  51  -  -  -  0  24  000  1"}};
+    LongApplication withoutTheRules(606, fitting);
+    EXPECT_EQ(withoutTheRules.notes(), "");
+    std::map<int, std::string> withRule52 = fitting;
+    withRule52[400] = "-  51  -  -  -  0  52  000  1";
+    LongApplication withTheRules(606, withRule52);
+    EXPECT_EQ(withTheRules.notes(), withTheRules.placeOf[606] +
+                                        ": note: field 606 holds a value the program keeps for the rules of types 23 "
+                                        "and 52: move this field, or use neither type\n");
 }
 
 TEST(AuthorMessages, NotesDoNotStopTheCompiler) {
