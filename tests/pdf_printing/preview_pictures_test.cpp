@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "console/cp437.hpp"
 #include "console/page_renderer.hpp"
@@ -13,6 +14,7 @@
 #include "support/engine_harness.hpp"
 #include "tools/preview/page_pictures.hpp"
 #include "tools/preview/picture_formats.hpp"
+#include "tools/preview/preview_command.hpp"
 
 namespace tov::pdf_test {
 namespace {
@@ -23,10 +25,6 @@ constexpr double kDotsPerPoint = 96.0 / 72;   // the preview's pictures are at 9
 std::filesystem::path compiledSample(const std::string& name) {
     const std::filesystem::path dataSet = testing::buildPath("apps/" + name);
     return std::filesystem::exists(dataSet / "INFO") ? dataSet : std::filesystem::path{};
-}
-
-void writeFile(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 class Picture {
@@ -82,7 +80,9 @@ TEST_F(PreviewPictures, APngShowsEveryCellInItsColours) {
     if (qsu.empty()) GTEST_SKIP() << "the QSU sample is not built";
     const auto pictures = preview::paintPages(qsu, {});
     ASSERT_EQ(pictures.size(), 1u);
-    writeFile(folder_ / "pages.png", preview::pngPicture(pictures));
+    std::ostringstream terminal, errors;
+    ASSERT_EQ(preview::previewCommand({qsu.string(), "--to", (folder_ / "pages.png").string()}, terminal, errors), 0)
+        << errors.str();
     const Picture png(folder_ / "pages.png");
     ASSERT_TRUE(png.readable());
     EXPECT_EQ(png.width(), 840);   // 80 cells of 10 dots and a margin of 20 each side
@@ -117,7 +117,9 @@ TEST_F(PreviewPictures, APdfHasOnePageForEachScreen) {
     if (zru.empty()) GTEST_SKIP() << "the sample application is not built";
     const auto pictures = preview::paintPages(zru, {});
     ASSERT_GT(pictures.size(), 10u);
-    writeFile(folder_ / "pages.pdf", preview::pdfDocument(pictures));
+    std::ostringstream terminal, errors;
+    ASSERT_EQ(preview::previewCommand({zru.string(), "--to", (folder_ / "pages.pdf").string()}, terminal, errors), 0)
+        << errors.str();
     EXPECT_EQ(pdfInfo(folder_ / "pages.pdf").pages, static_cast<int>(pictures.size()));
     for (const std::size_t k : {std::size_t{0}, pictures.size() - 1}) {
         std::vector<std::string> rows = {"page " + std::to_string(pictures[k].page)};
@@ -128,6 +130,12 @@ TEST_F(PreviewPictures, APdfHasOnePageForEachScreen) {
         }
         EXPECT_EQ(firstMissing(rows, pdfTextLines(folder_ / "pages.pdf", static_cast<int>(k) + 1)), "") << "page " << k + 1;
     }
+
+    // The PNG holds the same sheets one under another.
+    std::ofstream(folder_ / "pages.png", std::ios::binary) << preview::pngPicture(pictures);
+    const Picture png(folder_ / "pages.png");
+    ASSERT_TRUE(png.readable());
+    EXPECT_EQ(png.height(), 560 * static_cast<int>(pictures.size()));
 }
 
 }  // namespace

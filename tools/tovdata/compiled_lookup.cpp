@@ -22,6 +22,7 @@ const PickListIndex* pickListOf(const CompiledDataSet& data, int field) {
 }
 
 std::string columnText(const CompiledCodeTable& table, const std::string& record, int column) {
+    if (column < 1 || static_cast<std::size_t>(column) > table.widths.size()) return {};
     std::size_t start = 0;
     for (int c = 1; c < column; ++c) start += static_cast<std::size_t>(table.widths[static_cast<std::size_t>(c - 1)]);
     const auto width = static_cast<std::size_t>(table.widths[static_cast<std::size_t>(column - 1)]);
