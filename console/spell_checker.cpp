@@ -19,8 +19,19 @@ bool isAscii(std::string_view word) {
 
 }  // namespace
 
+// Read at the first word asked about: the English dictionary takes some 7 MiB of memory,
+// which an editor that shows no words yet does not need.
 struct SpellChecker::Dictionary {
+    std::string affixes;
+    std::string words;
     Hunhandle* handle = nullptr;
+    bool read = false;
+
+    Hunhandle* opened() {
+        if (!read) handle = Hunspell_create(affixes.c_str(), words.c_str());
+        read = true;
+        return handle;
+    }
     ~Dictionary() {
         if (handle) Hunspell_destroy(handle);
     }
@@ -35,25 +46,28 @@ std::unique_ptr<SpellChecker> SpellChecker::openEnglish() {
         const std::string words = std::string(folder) + "en_US.dic";
         if (access(affixes.c_str(), R_OK) != 0 || access(words.c_str(), R_OK) != 0) continue;
         auto dictionary = std::make_unique<Dictionary>();
-        dictionary->handle = Hunspell_create(affixes.c_str(), words.c_str());
-        if (dictionary->handle) return std::unique_ptr<SpellChecker>(new SpellChecker(std::move(dictionary)));
+        dictionary->affixes = affixes;
+        dictionary->words = words;
+        return std::unique_ptr<SpellChecker>(new SpellChecker(std::move(dictionary)));
     }
     return nullptr;
 }
 
 bool SpellChecker::knows(std::string_view word) const {
     if (word.empty() || !isAscii(word)) return true;
-    return Hunspell_spell(dictionary_->handle, std::string(word).c_str()) != 0;
+    Hunhandle* handle = dictionary_->opened();
+    return !handle || Hunspell_spell(handle, std::string(word).c_str()) != 0;
 }
 
 std::vector<std::string> SpellChecker::suggestions(std::string_view word, std::size_t most) const {
     std::vector<std::string> found;
-    if (word.empty() || !isAscii(word)) return found;
+    Hunhandle* handle = dictionary_->opened();
+    if (word.empty() || !isAscii(word) || !handle) return found;
     char** list = nullptr;
-    const int count = Hunspell_suggest(dictionary_->handle, &list, std::string(word).c_str());
+    const int count = Hunspell_suggest(handle, &list, std::string(word).c_str());
     for (int i = 0; i < count && found.size() < most; ++i)
         if (isAscii(list[i])) found.emplace_back(list[i]);
-    Hunspell_free_list(dictionary_->handle, &list, count);
+    Hunspell_free_list(handle, &list, count);
     return found;
 }
 

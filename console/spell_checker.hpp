@@ -8,10 +8,12 @@
 namespace tov::console {
 
 // The system's spelling dictionary (Hunspell with its English dictionary), for words of
-// code page 437 letters. Words the dictionary cannot spell in its own encoding count as known.
+// code page 437 letters. Words the dictionary cannot spell in its own encoding count as known,
+// and so does every word when the dictionary's files cannot be read. The files are read at the
+// first word asked about, not when the checker is made.
 class SpellChecker {
 public:
-    // Nothing when the dictionary is not installed.
+    // Nothing when the dictionary is not installed (its files are not there to read).
     static std::unique_ptr<SpellChecker> openEnglish();
     ~SpellChecker();
     SpellChecker(const SpellChecker&) = delete;
