@@ -10,15 +10,6 @@ namespace {
 
 constexpr std::size_t kReasonSize = 512;
 
-const TovPdfModule* entryOf(const ProgramModule& module) {
-    using Entry = const TovPdfModule* (*)();
-    const auto entry = reinterpret_cast<Entry>(module.symbol(kPdfModuleEntry));
-    const TovPdfModule* offered = entry();
-    if (!offered || offered->version != kTovPdfModuleVersion)
-        throw std::runtime_error(module.path().string() + " belongs to another version of this program");
-    return offered;
-}
-
 // Called from inside the module, where no exception of this program may arrive.
 int appendToString(void* closure, const char* bytes, std::size_t length) noexcept {
     try {
@@ -31,7 +22,8 @@ int appendToString(void* closure, const char* bytes, std::size_t length) noexcep
 
 }  // namespace
 
-PdfRendererModule::PdfRendererModule(PaperSize paper) : module_(kPdfModuleFile), entry_(entryOf(module_)) {
+PdfRendererModule::PdfRendererModule(PaperSize paper)
+    : module_(kPdfModuleFile), entry_(&module_.table<TovPdfModule>(kPdfModuleEntry, kTovPdfModuleVersion)) {
     char why[kReasonSize] = "";
     renderer_ = entry_->open(paper == PaperSize::A4 ? 1 : 0, why, sizeof why);
     if (!renderer_) throw std::runtime_error(why);

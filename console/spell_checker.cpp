@@ -1,9 +1,13 @@
 #include "console/spell_checker.hpp"
 
-#include <hunspell.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <optional>
+#include <stdexcept>
+
+#include "console/program_module.hpp"
+#include "console/spelling_module.hpp"
 
 namespace tov::console {
 
@@ -19,21 +23,34 @@ bool isAscii(std::string_view word) {
 
 }  // namespace
 
-// Read at the first word asked about: the English dictionary takes some 7 MiB of memory,
-// which an editor that shows no words yet does not need.
+// Loaded and read at the first word asked about: the English dictionary takes some 7 MiB of
+// memory and Hunspell brings the shared C++ runtime, which an editor that shows no words yet
+// does not need.
 struct SpellChecker::Dictionary {
     std::string affixes;
     std::string words;
+    std::optional<ProgramModule> module;
+    const TovSpellingModule* hunspell = nullptr;
     Hunhandle* handle = nullptr;
     bool read = false;
 
+    // Null when the module or the files cannot be read.
     Hunhandle* opened() {
-        if (!read) handle = Hunspell_create(affixes.c_str(), words.c_str());
+        if (!read) handle = load();
         read = true;
         return handle;
     }
+    Hunhandle* load() {
+        try {
+            module.emplace(kSpellingModuleFile);
+            hunspell = &module->table<TovSpellingModule>(kSpellingModuleEntry, kTovSpellingModuleVersion);
+            return hunspell->create(affixes.c_str(), words.c_str());
+        } catch (const std::runtime_error&) {
+            return nullptr;
+        }
+    }
     ~Dictionary() {
-        if (handle) Hunspell_destroy(handle);
+        if (handle) hunspell->destroy(handle);
     }
 };
 
@@ -41,6 +58,7 @@ SpellChecker::SpellChecker(std::unique_ptr<Dictionary> dictionary) : dictionary_
 SpellChecker::~SpellChecker() = default;
 
 std::unique_ptr<SpellChecker> SpellChecker::openEnglish() {
+    if (!ProgramModule::isInstalled(kSpellingModuleFile)) return nullptr;
     for (const char* folder : kDictionaryFolders) {
         const std::string affixes = std::string(folder) + "en_US.aff";
         const std::string words = std::string(folder) + "en_US.dic";
@@ -56,7 +74,7 @@ std::unique_ptr<SpellChecker> SpellChecker::openEnglish() {
 bool SpellChecker::knows(std::string_view word) const {
     if (word.empty() || !isAscii(word)) return true;
     Hunhandle* handle = dictionary_->opened();
-    return !handle || Hunspell_spell(handle, std::string(word).c_str()) != 0;
+    return !handle || dictionary_->hunspell->spell(handle, std::string(word).c_str()) != 0;
 }
 
 std::vector<std::string> SpellChecker::suggestions(std::string_view word, std::size_t most) const {
@@ -64,10 +82,10 @@ std::vector<std::string> SpellChecker::suggestions(std::string_view word, std::s
     Hunhandle* handle = dictionary_->opened();
     if (word.empty() || !isAscii(word) || !handle) return found;
     char** list = nullptr;
-    const int count = Hunspell_suggest(handle, &list, std::string(word).c_str());
+    const int count = dictionary_->hunspell->suggest(handle, &list, std::string(word).c_str());
     for (int i = 0; i < count && found.size() < most; ++i)
         if (isAscii(list[i])) found.emplace_back(list[i]);
-    Hunspell_free_list(handle, &list, count);
+    dictionary_->hunspell->freeList(handle, &list, count);
     return found;
 }
 

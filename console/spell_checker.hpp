@@ -9,11 +9,12 @@ namespace tov::console {
 
 // The system's spelling dictionary (Hunspell with its English dictionary), for words of
 // code page 437 letters. Words the dictionary cannot spell in its own encoding count as known,
-// and so does every word when the dictionary's files cannot be read. The files are read at the
-// first word asked about, not when the checker is made.
+// and so does every word when the dictionary cannot be read. Hunspell (in the spelling module,
+// spelling_module.hpp) and the files are loaded at the first word asked about, not when the
+// checker is made.
 class SpellChecker {
 public:
-    // Nothing when the dictionary is not installed (its files are not there to read).
+    // Nothing when the dictionary or the spelling module is not installed.
     static std::unique_ptr<SpellChecker> openEnglish();
     ~SpellChecker();
     SpellChecker(const SpellChecker&) = delete;

@@ -34,6 +34,7 @@ check_tree() {
     [[ -f $prefix/share/tov/other-diskette/UNIV95.QSU ]] || fail "the other diskette is not installed"
     [[ -f $prefix/share/doc/tov/FORMAT.md ]] || fail "FORMAT.md is not installed"
     [[ -f $prefix/lib/tov/tov-pdf-printer.so ]] || fail "the PDF printer's module is not installed"
+    [[ -f $prefix/lib/tov/tov-spelling.so ]] || fail "the spelling module is not installed"
 
     command -v tmux >/dev/null || { echo "tmux is not installed"; exit 77; }
     mkdir -p "$work/elsewhere" "$work/diskette"
@@ -93,7 +94,7 @@ check_deb() {
     for wanted in ./usr/bin/tovzru95 ./usr/bin/zruessay ./usr/bin/tovdata \
         ./usr/share/man/man1/tovzru95.1 ./usr/share/man/man1/zruessay.1 ./usr/share/man/man1/tovdata.1 \
         ./usr/share/tov/zru/INFO ./usr/share/bash-completion/completions/tovdata \
-        ./usr/lib/tov/tov-pdf-printer.so; do
+        ./usr/lib/tov/tov-pdf-printer.so ./usr/lib/tov/tov-spelling.so; do
         grep -qF " $wanted" <<<"$contents" || fail "the package lacks $wanted"
     done
     # (Whole outputs are read before matching: a grep -q that stops early would fail the pipe.)
@@ -101,6 +102,7 @@ check_deb() {
     control=$(dpkg-deb -I "$deb")
     [[ $control =~ $'\n'" Depends:"[^$'\n']*libncursesw6 ]] || fail "the package does not depend on libncursesw6"
     [[ $control =~ $'\n'" Depends:"[^$'\n']*libcairo2 ]] || fail "the package does not depend on the PDF module's libcairo2"
+    [[ $control =~ $'\n'" Depends:"[^$'\n']*libhunspell ]] || fail "the package does not depend on the spelling module's libhunspell"
     [[ $control =~ $'\n'" Recommends:"[^$'\n']*fonts-dejavu-core ]] || fail "the package does not recommend the PDF font"
 }
 
