@@ -2,7 +2,6 @@
 
 #include "console/dos_names.hpp"
 #include "console/file_system_state.hpp"
-#include "console/host_directory.hpp"
 
 namespace tov::console {
 
@@ -25,12 +24,13 @@ DirectoryListing FileSystem::listDirectory(std::string_view pattern) {
 
     DirectoryListing listing;
     listing.directory = driveHeading(parsed, state_->programDisketteInA);
-    for (const std::string& name : regularFileNames(directory, place.dosName)) {
+    Volume& volume = *state_->volume;
+    for (const std::string& name : volume.fileNames(directory, place.dosName)) {
         const auto dosName = dosFormOf(name);
         if (dosName && matchesWildcard(parsed.components.back(), *dosName)) listing.names.push_back(*dosName);
     }
     std::sort(listing.names.begin(), listing.names.end());
-    listing.bytesFree = freeBytes(directory);
+    listing.bytesFree = volume.freeBytes(directory);
     if (place.faults && place.faults->bytesUntilFull)
         listing.bytesFree = std::min(listing.bytesFree, *place.faults->bytesUntilFull);
     return listing;

@@ -1,7 +1,5 @@
 #include "console/file_system_state.hpp"
 
-#include <sys/stat.h>
-
 #include <ctime>
 #include <stdexcept>
 #include <system_error>
@@ -10,7 +8,6 @@
 #include "console/cp437.hpp"
 #include "console/dos_error.hpp"
 #include "console/dos_names.hpp"
-#include "console/host_directory.hpp"
 
 namespace tov::console {
 
@@ -30,6 +27,11 @@ const Drive& FileSystem::State::drive(char letter) const {
 
 namespace {
 
+bool isFolder(Volume& volume, const fs::path& path) {
+    const auto status = volume.status(path);
+    return status && status->directory;
+}
+
 // An empty directory name is the current directory.
 fs::path orCurrent(const fs::path& directory) { return directory.empty() ? fs::path(".") : directory; }
 
@@ -43,6 +45,7 @@ Drive driveOf(const std::vector<fs::path>& diskettes) {
 }  // namespace
 
 FileSystem::FileSystem(DriveConfig config) : state_(std::make_unique<State>()) {
+    state_->volume = config.volume ? std::move(config.volume) : makeHostVolume();
     state_->programDiskette = orCurrent(config.programDiskette);
     state_->programDisketteInA = config.disketteA.empty();
     if (config.disketteA.empty()) config.disketteA.push_back(config.programDiskette);
@@ -81,11 +84,11 @@ std::filesystem::path FileSystem::directoryOf(const DosPath& path, Resolved& res
         if (drive.faults.notReady || drive.inserted < 0) throw DosError(dos::DiskNotReady, resolved.dosName);
         directory = drive.diskettes[static_cast<std::size_t>(drive.inserted)];
     }
-    std::error_code error;
-    if (!fs::is_directory(directory, error)) throw DosError(dos::DiskNotReady, resolved.dosName);
+    Volume& volume = *state_->volume;
+    if (!isFolder(volume, directory)) throw DosError(dos::DiskNotReady, resolved.dosName);
     for (std::size_t i = 0; i + 1 < path.components.size(); ++i) {
-        auto sub = state_->names.find(directory, cp437ToUtf8(path.components[i]), resolved.dosName);
-        if (!sub || !fs::is_directory(*sub, error)) throw DosError(dos::PathNotFound, resolved.dosName);
+        auto sub = volume.find(directory, cp437ToUtf8(path.components[i]), resolved.dosName);
+        if (!sub || !isFolder(volume, *sub)) throw DosError(dos::PathNotFound, resolved.dosName);
         directory = *sub;
     }
     return directory;
@@ -97,32 +100,36 @@ FileSystem::Resolved FileSystem::resolve(std::string_view dosName) const {
     resolved.dosName = std::string(dosName);
     const fs::path directory = directoryOf(path, resolved);
     const std::string last = cp437ToUtf8(path.components.back());
-    const auto found = state_->names.find(directory, last, resolved.dosName);
+    const auto found = state_->volume->find(directory, last, resolved.dosName);
     resolved.exists = found.has_value();
     resolved.path = found ? *found : directory / last;
     return resolved;
 }
 
-HostFile openForReading(const FileSystem::Resolved& resolved) {
+std::unique_ptr<ReadableFile> openForReading(Volume& volume, const FileSystem::Resolved& resolved) {
     if (resolved.exists && resolved.faults && resolved.faults->unreadable)
         throw DosError(dos::PermissionDenied, resolved.dosName);
-    return openForReading(resolved.path, resolved.dosName);
+    return volume.openForReading(resolved.path, resolved.dosName);
 }
 
-bool FileSystem::exists(std::string_view dosName) {
-    const Resolved resolved = resolve(dosName);
-    std::error_code error;
-    return resolved.exists && fs::is_regular_file(resolved.path, error);
+// The status of a regular file that was found; nothing for a folder or a missing file.
+std::optional<EntryStatus> FileSystem::fileStatus(const Resolved& resolved) const {
+    if (!resolved.exists) return std::nullopt;
+    const auto status = state_->volume->status(resolved.path);
+    if (!status || status->directory) return std::nullopt;
+    return status;
 }
+
+bool FileSystem::exists(std::string_view dosName) { return fileStatus(resolve(dosName)).has_value(); }
 
 std::optional<FileStamp> FileSystem::lastWritten(std::string_view dosName) {
-    const Resolved resolved = resolve(dosName);
-    struct stat status {};
-    if (!resolved.exists || ::stat(resolved.path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    const auto status = fileStatus(resolve(dosName));
+    if (!status) return std::nullopt;
     FileStamp stamp;
-    stamp.nanoseconds = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
+    stamp.nanoseconds = status->modifiedNanoseconds;
+    const std::time_t seconds = static_cast<std::time_t>(status->modifiedNanoseconds / 1'000'000'000);
     struct tm local {};
-    localtime_r(&status.st_mtim.tv_sec, &local);
+    localtime_r(&seconds, &local);
     char date[16];
     char time[8];
     std::strftime(date, sizeof date, "%m-%d-%Y", &local);

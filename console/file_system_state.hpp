@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "console/directory_index.hpp"
 #include "console/files.hpp"
-#include "console/host_file.hpp"
+#include "console/volume.hpp"
 
 namespace tov::console {
 
@@ -24,20 +23,20 @@ struct FileSystem::State {
     bool programDisketteInA = false;   // A: was given no diskettes of its own
     Drive a;
     Drive b;
-    DirectoryIndex names;   // the entries of the folders, found by their DOS names
+    std::shared_ptr<Volume> volume;   // where the folders are
 
     Drive& drive(char letter);
     const Drive& drive(char letter) const;
 };
 
 struct FileSystem::Resolved {
-    std::filesystem::path path;     // where the file lives (or would be created) on the host
+    std::filesystem::path path;     // where the file lives (or would be created) on the volume
     std::string dosName;            // as the program gave it, for messages
     DriveFaults* faults = nullptr;  // the drive's fault hook; none for the program diskette
     bool exists = false;
 };
 
 // Opens a resolved file for reading, as the drive's fault hook allows.
-HostFile openForReading(const FileSystem::Resolved& resolved);
+std::unique_ptr<ReadableFile> openForReading(Volume& volume, const FileSystem::Resolved& resolved);
 
 }  // namespace tov::console

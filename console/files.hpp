@@ -10,6 +10,9 @@
 
 namespace tov::console {
 
+class Volume;
+struct EntryStatus;
+
 // How a drive misbehaves in scenario tests (tests run as root, so file permissions
 // cannot stand in for a write-protected diskette).
 struct DriveFaults {
@@ -25,6 +28,7 @@ struct DriveConfig {
     std::filesystem::path programDiskette = ".";
     std::vector<std::filesystem::path> disketteA;   // empty: the current directory
     std::vector<std::filesystem::path> disketteB;   // empty: no diskette in B:
+    std::shared_ptr<Volume> volume = nullptr;        // where these folders are; none: the host's
 };
 
 struct DosPath;
@@ -45,7 +49,7 @@ struct DirectoryListing {
     std::uint64_t bytesFree = 0;
 };
 
-// DOS files on the mapped directories. Names are matched case-insensitively; a name can
+// DOS files on the mapped directories (of the host, or of another volume). Names are matched case-insensitively; a name can
 // never reach outside its drive's directory. Every failure is raised as a DosError.
 class FileSystem {
 public:
@@ -76,6 +80,7 @@ private:
     struct State;
     // The host directory that holds the last component of `path`; fills the drive's faults.
     std::filesystem::path directoryOf(const DosPath& path, Resolved& resolved) const;
+    std::optional<EntryStatus> fileStatus(const Resolved& resolved) const;
 
     std::unique_ptr<State> state_;
     friend class FileWriter;

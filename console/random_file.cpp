@@ -1,24 +1,19 @@
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <limits>
 #include <stdexcept>
 
+#include "console/dos_error.hpp"
 #include "console/file_system_state.hpp"
-#include "console/host_file.hpp"
-#include "console/os_errors.hpp"
 
 namespace tov::console {
 
 struct RandomFile::Impl {
-    HostFile file;
+    std::unique_ptr<ReadableFile> file;
     int recordLength = 0;
     std::string dosName;
     DriveFaults* faults = nullptr;
 
     void checkUsable() const {
-        if (!file.isOpen()) throw DosError(dos::BadFileNameOrNumber, dosName);
+        if (!file) throw DosError(dos::BadFileNameOrNumber, dosName);
         if (faults && faults->notReady) throw DosError(dos::DiskNotReady, dosName);
     }
 };
@@ -32,7 +27,7 @@ RandomFile FileSystem::openRandom(std::string_view dosName, int recordLength) {
     if (recordLength <= 0) throw std::invalid_argument("record length must be positive");
     const Resolved resolved = resolve(dosName);
     auto impl = std::make_unique<RandomFile::Impl>();
-    impl->file = openForReading(resolved);
+    impl->file = openForReading(*state_->volume, resolved);
     impl->recordLength = recordLength;
     impl->dosName = resolved.dosName;
     impl->faults = resolved.faults;
@@ -44,18 +39,9 @@ std::string RandomFile::read(long recordNumber) {
     if (recordNumber < 1) throw DosError(dos::BadRecordNumber, impl_->dosName);
     const auto length = static_cast<std::size_t>(impl_->recordLength);
     std::string record(length, ' ');   // what lies past the end of the file reads as blanks
-    const auto index = static_cast<unsigned long long>(recordNumber - 1);
-    if (index > static_cast<unsigned long long>(std::numeric_limits<off_t>::max()) / length) return record;
-    off_t offset = static_cast<off_t>(index * length);
-    std::size_t filled = 0;
-    while (filled < length) {
-        const ssize_t got = pread(impl_->file.fd(), record.data() + filled, length - filled, offset);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) throw dosErrorFor(errno, impl_->dosName);
-        if (got == 0) break;
-        filled += static_cast<std::size_t>(got);
-        offset += got;
-    }
+    const auto index = static_cast<std::uint64_t>(recordNumber - 1);
+    if (index > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) / length) return record;
+    impl_->file->readAt(index * length, record.data(), length);
     return record;
 }
 
@@ -63,13 +49,11 @@ int RandomFile::recordLength() const { return impl_->recordLength; }
 
 long RandomFile::recordCount() const {
     impl_->checkUsable();
-    struct stat status {};
-    if (fstat(impl_->file.fd(), &status) != 0) throw dosErrorFor(errno, impl_->dosName);
-    return static_cast<long>(status.st_size / impl_->recordLength);
+    return static_cast<long>(impl_->file->size() / static_cast<std::uint64_t>(impl_->recordLength));
 }
 
 void RandomFile::close() {
-    if (impl_) impl_->file.close();
+    if (impl_) impl_->file.reset();
 }
 
 }  // namespace tov::console

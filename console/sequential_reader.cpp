@@ -1,11 +1,6 @@
-#include <unistd.h>
-
-#include <cerrno>
-
+#include "console/dos_error.hpp"
 #include "console/file_system_state.hpp"
-#include "console/host_file.hpp"
 #include "console/numbers.hpp"
-#include "console/os_errors.hpp"
 
 namespace tov::console {
 
@@ -15,16 +10,12 @@ constexpr char kCR = '\r';
 constexpr char kLF = '\n';
 constexpr char kEndOfFileMark = '\x1A';   // Ctrl+Z, which DOS editors put after the last line
 
-std::string readWhole(const HostFile& file, const std::string& dosName) {
-    std::string data;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(file.fd(), buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) throw dosErrorFor(errno, dosName);
-        if (got == 0) break;
-        data.append(buffer, static_cast<std::size_t>(got));
-    }
+// Up to the end of the file, which may still grow while it is read.
+std::string readWhole(ReadableFile& file) {
+    std::string data(static_cast<std::size_t>(file.size()), '\0');
+    data.resize(file.readAt(0, data.data(), data.size()));
+    char more[4096];
+    while (const std::size_t got = file.readAt(data.size(), more, sizeof more)) data.append(more, got);
     if (!data.empty() && data.back() == kEndOfFileMark) data.pop_back();
     return data;
 }
@@ -83,9 +74,9 @@ SequentialReader& SequentialReader::operator=(SequentialReader&&) noexcept = def
 
 SequentialReader FileSystem::openForInput(std::string_view dosName) {
     const Resolved resolved = resolve(dosName);
-    const HostFile file = openForReading(resolved);
+    const std::unique_ptr<ReadableFile> file = openForReading(*state_->volume, resolved);
     auto impl = std::make_unique<SequentialReader::Impl>();
-    impl->data = readWhole(file, resolved.dosName);
+    impl->data = readWhole(*file);
     impl->dosName = resolved.dosName;
     return SequentialReader(std::move(impl));
 }

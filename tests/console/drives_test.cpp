@@ -11,12 +11,22 @@ namespace {
 
 using testing_support::dosErrorOf;
 
-class Drives : public testing_support::Diskettes {
+using testing_support::Store;
+
+class Drives : public testing_support::EitherStore {
 protected:
     FileSystem files{config()};
 };
 
-TEST_F(Drives, NamesFindTheirDirectories) {
+INSTANTIATE_TEST_SUITE_P(Stores, Drives, testing_support::bothStores, testing_support::storeNamed);
+
+// What only the host's folders do: the look-ups DirectoryIndex keeps.
+class HostDrives : public testing_support::Diskettes {
+protected:
+    FileSystem files{config()};
+};
+
+TEST_P(Drives, NamesFindTheirDirectories) {
     put("program", "MESSAGES.ZRU", "program");
     put("a1", "APP95.ZRU", "a");
     put("b1", "INFO", "b");
@@ -26,21 +36,21 @@ TEST_F(Drives, NamesFindTheirDirectories) {
     EXPECT_EQ(files.openForInput("b:info").lineRead(), "b");
 }
 
-TEST_F(Drives, NamesMatchWhateverTheCase) {
+TEST_P(Drives, NamesMatchWhateverTheCase) {
     put("a1", "essay.zru", "lower");
     put("program", "Info", "mixed");
     EXPECT_TRUE(files.exists("A:ESSAY.ZRU"));
     EXPECT_TRUE(files.exists("A:Essay.Zru"));
     EXPECT_EQ(files.openForInput("INFO").lineRead(), "mixed");
-    std::filesystem::create_directory(dir("a1") / "Sub");
-    put("a1", "Sub/Deep.txt", "deep");
+    makeFolder("a1/Sub");
+    put("a1/Sub", "Deep.txt", "deep");
     EXPECT_EQ(files.openForInput("A:\\SUB\\DEEP.TXT").lineRead(), "deep");
     EXPECT_FALSE(files.exists("A:ESSAY.BAK"));
 }
 
 // Up to eight letters, every spelling of a name is tried with a stat; longer names are looked
 // for in a reading of the folder. Either way the exact spelling wins, then the first in byte order.
-TEST_F(Drives, TheExactSpellingWinsThenTheFirstInByteOrder) {
+TEST_P(Drives, TheExactSpellingWinsThenTheFirstInByteOrder) {
     put("a1", "app95.zru", "lower");
     put("a1", "aPP95.zru", "other mixed");
     EXPECT_EQ(files.openForInput("A:APP95.ZRU").lineRead(), "other mixed");
@@ -56,7 +66,7 @@ TEST_F(Drives, TheExactSpellingWinsThenTheFirstInByteOrder) {
 
 // A long name that is not there is looked for in a reading of the folder kept from an earlier
 // look-up; a file that comes later changes the folder, and the next look-up reads it again.
-TEST_F(Drives, AFolderReadForAMissingNameIsReadAgainOnceItChanges) {
+TEST_F(HostDrives, AFolderReadForAMissingNameIsReadAgainOnceItChanges) {
     put("a1", "INFO", "x");
     const auto settled = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
     std::filesystem::last_write_time(dir("a1"), settled);
@@ -64,11 +74,11 @@ TEST_F(Drives, AFolderReadForAMissingNameIsReadAgainOnceItChanges) {
     EXPECT_FALSE(files.exists("A:HELPTEXT.ZRU"));
     put("a1", "HelpText.Zru", "later");
     EXPECT_TRUE(files.exists("A:HELPTEXT.ZRU"));
-    std::filesystem::remove(dir("a1") / "HelpText.Zru");
+    remove("a1", "HelpText.Zru");
     EXPECT_FALSE(files.exists("A:HELPTEXT.ZRU"));
 }
 
-TEST_F(Drives, TheDisketteKeyCyclesThroughTheDiskettesAndNone) {
+TEST_P(Drives, TheDisketteKeyCyclesThroughTheDiskettesAndNone) {
     put("a1", "WHICH", "first");
     put("a2", "WHICH", "second");
     EXPECT_EQ(files.openForInput("A:WHICH").lineRead(), "first");
@@ -89,12 +99,12 @@ TEST(DriveDefaults, AIsTheCurrentDirectoryAndBIsEmpty) {
     EXPECT_EQ(dosErrorOf([&] { files.exists("B:INFO"); }), dos::DiskNotReady);
 }
 
-TEST_F(Drives, AMissingDiskDirectoryIsNotReady) {
-    FileSystem missing{DriveConfig{dir("program"), {dir("gone")}, {}}};
+TEST_P(Drives, AMissingDiskDirectoryIsNotReady) {
+    FileSystem missing{DriveConfig{dir("program"), {dir("gone")}, {}, volume()}};
     EXPECT_EQ(dosErrorOf([&] { missing.openForInput("A:APP95.ZRU"); }), dos::DiskNotReady);
 }
 
-TEST_F(Drives, NotReadyFaultStopsEveryAccess) {
+TEST_P(Drives, NotReadyFaultStopsEveryAccess) {
     put("a1", "APP95.ZRU", "a");
     files.faults('a').notReady = true;
     EXPECT_EQ(dosErrorOf([&] { files.openForInput("A:APP95.ZRU"); }), dos::DiskNotReady);
@@ -105,14 +115,17 @@ TEST_F(Drives, NotReadyFaultStopsEveryAccess) {
 
 struct BadName { std::string name; int error; };
 
-class NameRules : public Drives, public ::testing::WithParamInterface<BadName> {};
+class NameRules : public testing_support::EitherStoreWith<BadName> {
+protected:
+    FileSystem files{config()};
+};
 
 TEST_P(NameRules, RefusesWhatDosWouldRefuseAndEveryEscape) {
-    EXPECT_EQ(dosErrorOf([&] { files.createForOutput(GetParam().name); }), GetParam().error) << GetParam().name;
+    EXPECT_EQ(dosErrorOf([&] { files.createForOutput(testCase().name); }), testCase().error) << testCase().name;
     EXPECT_EQ(entries("program") + entries("a1"), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, NameRules, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Names, NameRules, ::testing::Combine(testing_support::bothStores, ::testing::Values(
     BadName{"", dos::BadFileName}, BadName{"A:", dos::BadFileName}, BadName{"A:\\", dos::BadFileName},
     BadName{"..\\a1\\X", dos::BadFileName}, BadName{"A:..\\program\\X", dos::BadFileName},
     BadName{"A:SUB\\..\\..\\X", dos::BadFileName}, BadName{"../../etc/passwd", dos::BadFileName},
@@ -120,31 +133,31 @@ INSTANTIATE_TEST_SUITE_P(Names, NameRules, ::testing::Values(
     BadName{"WHAT?", dos::BadFileName}, BadName{"A B", dos::BadFileName}, BadName{"A|B", dos::BadFileName},
     BadName{".HIDDEN", dos::BadFileName}, BadName{"A.B.C", dos::BadFileName},
     BadName{"TAB\tNAME", dos::BadFileName}, BadName{"PRN", dos::BadFileNameOrNumber},
-    BadName{"lpt1.txt", dos::BadFileNameOrNumber}, BadName{"NOSUCH\\FILE", dos::PathNotFound}));
+    BadName{"lpt1.txt", dos::BadFileNameOrNumber}, BadName{"NOSUCH\\FILE", dos::PathNotFound})));
 
-TEST_F(Drives, AbsoluteHostPathsStayOnTheDrive) {
+TEST_P(Drives, AbsoluteHostPathsStayOnTheDrive) {
     // "/tmp/X" is the root of the current drive, then TMP, then X: never the host's /tmp.
     EXPECT_EQ(dosErrorOf([&] { files.createForOutput("/tmp/X"); }), dos::PathNotFound);
-    std::filesystem::create_directory(dir("program") / "tmp");
+    makeFolder("program/tmp");
     files.createForOutput("/tmp/X").commit();
-    EXPECT_TRUE(std::filesystem::exists(dir("program") / "tmp" / "X"));
+    EXPECT_TRUE(there("program/tmp", "X"));
 }
 
-TEST_F(Drives, TrailingBlanksAreNotPartOfTheName) {
+TEST_P(Drives, TrailingBlanksAreNotPartOfTheName) {
     put("a1", "APP95.SAV", "saved");
     EXPECT_EQ(files.openForInput("A:APP95.SAV  ").lineRead(), "saved");
 }
 
-TEST_F(Drives, Cp437NamesBecomeUtf8OnTheHost) {
+TEST_P(Drives, Cp437NamesBecomeUtf8OnTheHost) {
     files.createForOutput("A:CAF\x82.TXT").commit();   // 130 is é
-    EXPECT_TRUE(std::filesystem::exists(dir("a1") / "CAF\xc3\xa9.TXT"));
+    EXPECT_TRUE(there("a1", "CAF\xc3\xa9.TXT"));
     EXPECT_TRUE(files.exists("A:caf\x82.txt"));
 }
 
-TEST_F(Drives, DirectoryListingWithWildcards) {
+TEST_P(Drives, DirectoryListingWithWildcards) {
     for (const char* name : {"KATE.SAV", "kim.sav", "KATE.TXT", "APP95.SAV", "KLONG.S", "KNOEXT", "long-name.sav"})
         put("a1", name, "x");
-    std::filesystem::create_directory(dir("a1") / "KDIR.SUB");
+    makeFolder("a1/KDIR.SUB");
     DirectoryListing listing = files.listDirectory("A:K*.S*");
     EXPECT_EQ(listing.directory, "A:\\");
     EXPECT_EQ(listing.names, (std::vector<std::string>{"KATE.SAV", "KIM.SAV", "KLONG.S"}));
@@ -154,7 +167,7 @@ TEST_F(Drives, DirectoryListingWithWildcards) {
     EXPECT_EQ(files.listDirectory("A:*.*").names.size(), 6u);
 }
 
-TEST_F(Drives, ListingOfTheProgramDisketteAndTheFullDisk) {
+TEST_P(Drives, ListingOfTheProgramDisketteAndTheFullDisk) {
     put("program", "K1.SAV", "x");
     files.faults('B').bytesUntilFull = 1234;
     EXPECT_EQ(files.listDirectory("K*.S*").names, (std::vector<std::string>{"K1.SAV"}));
@@ -168,9 +181,11 @@ TEST_F(Drives, ListingOfTheProgramDisketteAndTheFullDisk) {
 namespace tov::console {
 namespace {
 
-class ScriptedDisketteKey : public testing_support::Diskettes {};
+class ScriptedDisketteKey : public testing_support::EitherStore {};
 
-TEST_F(ScriptedDisketteKey, ChangesTheDisketteAndNeverReachesTheProgram) {
+INSTANTIATE_TEST_SUITE_P(Stores, ScriptedDisketteKey, testing_support::bothStores, testing_support::storeNamed);
+
+TEST_P(ScriptedDisketteKey, ChangesTheDisketteAndNeverReachesTheProgram) {
     put("a2", "INFO", "second");
     HeadlessBackend backend;
     Console pc{backend, config(), nullptr, 1};

@@ -9,12 +9,14 @@ namespace {
 
 using testing_support::dosErrorOf;
 
-class Records : public testing_support::Diskettes {
+class Records : public testing_support::EitherStore {
 protected:
     FileSystem files{config()};
 };
 
-TEST_F(Records, ReadsFixedLengthRecordsFromOne) {
+INSTANTIATE_TEST_SUITE_P(Stores, Records, testing_support::bothStores, testing_support::storeNamed);
+
+TEST_P(Records, ReadsFixedLengthRecordsFromOne) {
     put("program", "ENTRY.ZRU", "aaaabbbbcc");
     RandomFile entry = files.openRandom("ENTRY.ZRU", 4);
     EXPECT_EQ(entry.recordLength(), 4);
@@ -27,31 +29,31 @@ TEST_F(Records, ReadsFixedLengthRecordsFromOne) {
     EXPECT_EQ(entry.read(1), "aaaa");    // records can be read in any order
 }
 
-TEST_F(Records, BadRecordNumbers) {
+TEST_P(Records, BadRecordNumbers) {
     put("program", "ENTRY.ZRU", "aaaa");
     RandomFile entry = files.openRandom("ENTRY.ZRU", 4);
     EXPECT_EQ(dosErrorOf([&] { entry.read(0); }), dos::BadRecordNumber);
     EXPECT_EQ(dosErrorOf([&] { entry.read(-5); }), dos::BadRecordNumber);
 }
 
-TEST_F(Records, MissingFileIsNotFoundAndNothingIsCreated) {
+TEST_P(Records, MissingFileIsNotFoundAndNothingIsCreated) {
     EXPECT_EQ(dosErrorOf([&] { files.openRandom("SCREEN.ZRU", 87); }), dos::FileNotFound);
     EXPECT_EQ(entries("program"), 0u);
 }
 
-TEST_F(Records, ADirectoryIsNoFile) {
-    std::filesystem::create_directory(dir("program") / "SUB");
+TEST_P(Records, ADirectoryIsNoFile) {
+    makeFolder("program/SUB");
     EXPECT_EQ(dosErrorOf([&] { files.openRandom("SUB", 4); }), dos::PathFileAccessError);
 }
 
-TEST_F(Records, ClosedFileIsABadFileNumber) {
+TEST_P(Records, ClosedFileIsABadFileNumber) {
     put("program", "ENTRY.ZRU", "aaaa");
     RandomFile entry = files.openRandom("ENTRY.ZRU", 4);
     entry.close();
     EXPECT_EQ(dosErrorOf([&] { entry.read(1); }), dos::BadFileNameOrNumber);
 }
 
-TEST_F(Records, DriveThatGoesNotReadyFailsTheNextRead) {
+TEST_P(Records, DriveThatGoesNotReadyFailsTheNextRead) {
     put("a1", "DATA.ZRU", "aaaa");
     RandomFile data = files.openRandom("A:DATA.ZRU", 4);
     files.faults('A').notReady = true;

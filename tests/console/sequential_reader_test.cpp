@@ -9,35 +9,41 @@ namespace {
 
 using testing_support::dosErrorOf;
 
-class SequentialRead : public testing_support::Diskettes {
+// Reads of a file put on the program diskette of either store.
+template <typename Fixture>
+class ReadsOf : public Fixture {
 protected:
     SequentialReader open(const std::string& bytes) {
-        put("program", "DATA.ZRU", bytes);
+        this->put("program", "DATA.ZRU", bytes);
         return files.openForInput("DATA.ZRU");
     }
-    FileSystem files{config()};
+    FileSystem files{this->config()};
 };
 
-TEST_F(SequentialRead, LineReadTakesEachLineEndForm) {
+class SequentialRead : public ReadsOf<testing_support::EitherStore> {};
+
+INSTANTIATE_TEST_SUITE_P(Stores, SequentialRead, testing_support::bothStores, testing_support::storeNamed);
+
+TEST_P(SequentialRead, LineReadTakesEachLineEndForm) {
     SequentialReader in = open("one\r\ntwo\rthree\nfour\r\n\r\nlast");
     for (const char* expected : {"one", "two", "three", "four", "", "last"}) EXPECT_EQ(in.lineRead(), expected);
     EXPECT_TRUE(in.atEnd());
     EXPECT_EQ(dosErrorOf([&] { in.lineRead(); }), dos::InputPastEndOfFile);
 }
 
-TEST_F(SequentialRead, LineReadKeepsBlanksQuotesAndCommas) {
+TEST_P(SequentialRead, LineReadKeepsBlanksQuotesAndCommas) {
     SequentialReader in = open("  a, \"b\" ,c  \r\n");
     EXPECT_EQ(in.lineRead(), "  a, \"b\" ,c  ");
     EXPECT_TRUE(in.atEnd());
 }
 
-TEST_F(SequentialRead, EndOfFileMarkIsNotText) {
+TEST_P(SequentialRead, EndOfFileMarkIsNotText) {
     SequentialReader in = open("last\r\n\x1a");
     EXPECT_EQ(in.lineRead(), "last");
     EXPECT_TRUE(in.atEnd());
 }
 
-TEST_F(SequentialRead, EmptyFileIsAtItsEnd) {
+TEST_P(SequentialRead, EmptyFileIsAtItsEnd) {
     SequentialReader in = open("");
     EXPECT_TRUE(in.atEnd());
     EXPECT_EQ(dosErrorOf([&] { in.listReadText(); }), dos::InputPastEndOfFile);
@@ -49,15 +55,15 @@ struct ListCase {
     std::vector<std::string> items;
 };
 
-class ListRead : public SequentialRead, public ::testing::WithParamInterface<ListCase> {};
+class ListRead : public ReadsOf<testing_support::EitherStoreWith<ListCase>> {};
 
 TEST_P(ListRead, SplitsItems) {
-    SequentialReader in = open(GetParam().bytes);
-    for (const std::string& item : GetParam().items) EXPECT_EQ(in.listReadText(), item);
+    SequentialReader in = open(testCase().bytes);
+    for (const std::string& item : testCase().items) EXPECT_EQ(in.listReadText(), item);
     EXPECT_TRUE(in.atEnd());
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, ListRead, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Items, ListRead, ::testing::Combine(testing_support::bothStores, ::testing::Values(
     ListCase{"commas_and_line_ends", "a,b\r\nc\r\n", {"a", "b", "c"}},
     ListCase{"leading_blanks_skipped", "   a,  b\r\n", {"a", "b"}},
     ListCase{"quoted_item_holds_commas", "\"Smith, John\",x\r\n", {"Smith, John", "x"}},
@@ -67,29 +73,29 @@ INSTANTIATE_TEST_SUITE_P(Items, ListRead, ::testing::Values(
     ListCase{"empty_line_is_an_empty_item", "a\r\n\r\nb\r\n", {"a", "", "b"}},
     ListCase{"unix_line_ends", "a\nb,c\n", {"a", "b", "c"}},
     ListCase{"unclosed_quote_ends_at_line_end", "\"abc\r\nd\r\n", {"abc", "d"}},
-    ListCase{"last_item_without_line_end", "x,y", {"x", "y"}}),
-    [](const ::testing::TestParamInfo<ListCase>& info) { return info.param.name; });
+    ListCase{"last_item_without_line_end", "x,y", {"x", "y"}})),
+    [](const auto& info) { return testing_support::storeName(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name; });
 
-TEST_F(SequentialRead, NumberItemsReadByTheNumericValueRule) {
+TEST_P(SequentialRead, NumberItemsReadByTheNumericValueRule) {
     SequentialReader in = open(" 12, -3.5,abc,\"7\"\r\n 0.25x\r\n");
     for (double expected : {12.0, -3.5, 0.0, 7.0, 0.25}) EXPECT_DOUBLE_EQ(in.listReadNumber(), expected);
     EXPECT_EQ(dosErrorOf([&] { in.listReadNumber(); }), dos::InputPastEndOfFile);
 }
 
-TEST_F(SequentialRead, LineAndListReadsMix) {
+TEST_P(SequentialRead, LineAndListReadsMix) {
     SequentialReader in = open("3,4\r\nwhole line, with comma\r\n");
     EXPECT_DOUBLE_EQ(in.listReadNumber(), 3);
     EXPECT_DOUBLE_EQ(in.listReadNumber(), 4);
     EXPECT_EQ(in.lineRead(), "whole line, with comma");
 }
 
-TEST_F(SequentialRead, ClosedReaderIsABadFileNumber) {
+TEST_P(SequentialRead, ClosedReaderIsABadFileNumber) {
     SequentialReader in = open("a\r\n");
     in.close();
     EXPECT_EQ(dosErrorOf([&] { in.lineRead(); }), dos::BadFileNameOrNumber);
 }
 
-TEST_F(SequentialRead, MissingFileIsNotFound) {
+TEST_P(SequentialRead, MissingFileIsNotFound) {
     EXPECT_EQ(dosErrorOf([&] { files.openForInput("NONE.ZRU"); }), dos::FileNotFound);
 }
 
