@@ -2,11 +2,13 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <locale>
+#include <optional>
 #include <sstream>
 #include <version>
 
@@ -87,6 +89,19 @@ double decimalValue(const std::string& digits) {
     return value;
 }
 
+// Digits alone, few enough to be exact in a double: most numbers of the data files, read
+// without making a string.
+std::optional<double> plainInteger(std::string_view digits) {
+    constexpr std::size_t kExactDigits = 15;
+    if (digits.size() > kExactDigits) return std::nullopt;
+    std::int64_t value = 0;
+    for (char c : digits) {
+        if (!isDigit(c)) return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return static_cast<double>(value);
+}
+
 }  // namespace
 
 double numericValue(std::string_view text) {
@@ -96,9 +111,14 @@ double numericValue(std::string_view text) {
     const bool negative = !number.empty() && number.front() == '-';
     if (!number.empty() && (number.front() == '+' || number.front() == '-')) number.remove_prefix(1);
     if (number.empty() || number == ".") return 0;
-    std::string digits(number);
-    if (digits.front() == '.') digits.insert(0, "0");   // from_chars wants a digit first
-    const double value = decimalValue(digits);
+    double value = 0;
+    if (const auto whole = plainInteger(number)) {
+        value = *whole;
+    } else {
+        std::string digits(number);
+        if (digits.front() == '.') digits.insert(0, "0");   // from_chars wants a digit first
+        value = decimalValue(digits);
+    }
     return negative ? -value : value;
 }
 

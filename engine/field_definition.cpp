@@ -12,8 +12,11 @@ std::string recordColumns(std::string_view record, int first, int last) {
     return columns;
 }
 
+// The blanks that pad a short record would end the number anyway: the columns are read in place.
 int recordNumber(std::string_view record, int first, int last) {
-    return roundToInt(numericValue(recordColumns(record, first, last)));
+    if (first < 1 || last < first || static_cast<std::size_t>(first) > record.size()) return 0;
+    return roundToInt(numericValue(record.substr(static_cast<std::size_t>(first - 1),
+                                                 static_cast<std::size_t>(last - first + 1))));
 }
 
 FieldDefinition parseFieldDefinition(std::string_view record) {
