@@ -149,9 +149,13 @@ MemoryVolume::Node& MemoryVolume::makeFolderNode(const fs::path& folder) {
 void MemoryVolume::makeFolder(const fs::path& folder) { makeFolderNode(folder); }
 
 void MemoryVolume::put(const fs::path& file, std::string bytes) {
+    put(file, std::make_shared<const std::string>(std::move(bytes)));
+}
+
+void MemoryVolume::put(const fs::path& file, std::shared_ptr<const std::string> bytes) {
     std::unique_ptr<Node>& entry = makeFolderNode(file.parent_path()).entries[file.filename().string()];
     entry = std::make_unique<Node>();
-    entry->bytes = std::make_shared<const std::string>(std::move(bytes));
+    entry->bytes = std::move(bytes);
     entry->modified = now();
     entry->identity = ++lastIdentity_;
 }

@@ -23,6 +23,7 @@ public:
     void makeFolder(const std::filesystem::path& folder);   // and the folders above it
     // Creates or replaces a file, and the folders above it; stamped with the clock.
     void put(const std::filesystem::path& file, std::string bytes);
+    void put(const std::filesystem::path& file, std::shared_ptr<const std::string> bytes);   // shared, not copied
     std::optional<std::string> contents(const std::filesystem::path& file) const;   // nothing: no such file
     bool remove(const std::filesystem::path& path);   // a file or a folder with all it holds
     std::vector<std::string> entryNames(const std::filesystem::path& folder) const;   // hidden ones too, sorted

@@ -296,19 +296,22 @@ std::string deliveredFile(const DataFileTarget& target) {
     return sampleWorkspace().original(target.file, other);
 }
 
-std::string filledApplication() {
-    constexpr int kSavedLines = 396;
-    const std::string examples = sampleWorkspace().original("EXAMPLE.ZRU");
-    std::string saved;
-    std::size_t at = 0;
-    for (int line = 1; line <= kSavedLines; ++line) {
-        const std::size_t end = examples.find("\r\n", at);
-        if (at < examples.size()) {
-            saved += examples.substr(at, end == std::string::npos ? std::string::npos : end - at);
-            at = end == std::string::npos ? examples.size() : end + 2;
+const std::string& filledApplication() {
+    static const std::string saved = [] {
+        constexpr int kSavedLines = 396;
+        const std::string examples = sampleWorkspace().original("EXAMPLE.ZRU");
+        std::string lines;
+        std::size_t at = 0;
+        for (int line = 1; line <= kSavedLines; ++line) {
+            const std::size_t end = examples.find("\r\n", at);
+            if (at < examples.size()) {
+                lines += examples.substr(at, end == std::string::npos ? std::string::npos : end - at);
+                at = end == std::string::npos ? examples.size() : end + 2;
+            }
+            lines += "\r\n";
         }
-        saved += "\r\n";
-    }
+        return lines;
+    }();
     return saved;
 }
 

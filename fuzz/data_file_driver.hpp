@@ -45,7 +45,7 @@ std::vector<RunResult> runDataFile(std::string_view id, std::string_view bytes);
 // application, the filled application below.
 std::string deliveredFile(const DataFileTarget& target);
 // A saved application in the APP95 layout (396 lines) holding the sample's example answers.
-std::string filledApplication();
+const std::string& filledApplication();
 
 // The body of a data-file fuzz target.
 inline int fuzzDataFile(std::string_view id, const std::uint8_t* data, std::size_t size) {

@@ -1,7 +1,6 @@
 #include "fuzz/file_reader_driver.hpp"
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -63,12 +62,25 @@ struct ReadingConsole {
     }
 };
 
+// What the readers of other files take from the delivered ones, read once per process rather
+// than every input: the engine as start-up leaves it, the answers of the filled application,
+// and the field definitions of every page.
+struct Delivered {
+    Engine started;
+    Answers filled;
+    std::vector<std::vector<FieldDefinition>> fieldDefs;   // [page]
+
+    explicit Delivered(console::Console& pc);
+};
+
 struct Reading {
     ReadingConsole& console;
+    const Delivered& delivered;
     console::Console& pc;
     Engine e;
 
-    explicit Reading(ReadingConsole& console) : console(console), pc(console.pc), e(console.pc) {}
+    Reading(ReadingConsole& console, const Delivered& delivered)
+        : console(console), delivered(delivered), pc(console.pc), e(console.pc) {}
     ~Reading() { console.dropKeys(); }
 
     void press(const Key& key, int times = 1) {
@@ -82,6 +94,8 @@ struct Reading {
         }
     }
     void loadFilledApplication() { loadAnswerFile(e, "A:APP95.ZRU"); }
+    // The answers the load above gives, without reading the file again.
+    void takeFilledAnswers() { e.answers = delivered.filled; }
     console::FileSystem& files() { return pc.files(); }
 };
 
@@ -105,6 +119,22 @@ void startedLike(const Engine& started, Engine& e) {
     e.entryFile = e.console.files().openRandom("ENTRY." + e.fileExt, kEntryRecordLength);
     e.screenFile = e.console.files().openRandom("SCREEN." + e.fileExt, kScreenRecordLength);
     e.entryMode = started.entryMode;
+}
+
+Delivered::Delivered(console::Console& pc) : started(pc) {
+    startUp(started);
+    Engine e(pc);
+    startedLike(started, e);
+    loadAnswerFile(e, "A:APP95.ZRU");
+    filled = e.answers;
+    fieldDefs.resize(static_cast<std::size_t>(std::max(0, e.pages.pageCount)) + 1);
+    for (int page = 1; page <= e.pages.pageCount; ++page) {
+        e.currentPage = page;
+        loadPageFieldDefs(e);
+        fieldDefs[static_cast<std::size_t>(page)] = e.pageFieldDefs;
+    }
+    started.entryFile.reset();
+    started.screenFile.reset();
 }
 
 using Reader = std::function<void(Reading&, std::string_view bytes)>;
@@ -153,12 +183,18 @@ struct TableRule {
     int codeWidth;
 };
 
+bool pageHasType(const std::vector<FieldDefinition>& fields, int typeCode) {
+    return std::any_of(fields.begin(), fields.end(), [&](const FieldDefinition& f) { return f.type == typeCode; });
+}
+
 void checkedWith(Reading& r, std::string_view bytes, const TableRule& table) {
-    r.loadFilledApplication();
+    r.takeFilledAnswers();
     Engine& e = r.e;
     for (int page = 1; page <= e.pages.pageCount; ++page) {
+        const auto& fields = r.delivered.fieldDefs.at(static_cast<std::size_t>(page));
+        if (!pageHasType(fields, table.typeCode)) continue;
         e.currentPage = page;
-        loadPageFieldDefs(e);
+        e.pageFieldDefs = fields;
         for (int field = pageFirstField(e, page); field > 0 && field <= pageLastField(e, page); ++field) {
             const FieldUnderCheck f(e, field);
             if (f.definition.type != table.typeCode) continue;
@@ -179,7 +215,7 @@ Reader checkTable(TableRule table) {
 void printChoices(Reading& r, std::string_view) { readPrintChoices(r.files(), r.e.fileExt); }
 
 void printedTemplate(Reading& r, std::string_view) {
-    r.loadFilledApplication();
+    r.takeFilledAnswers();
     printTemplate(r.pc, "PRINT1." + r.e.fileExt, r.e.answers);
 }
 
@@ -283,8 +319,7 @@ std::vector<ReaderEntry> makeEntries() {
     ReaderEntry& essay = add("essay", "essay.zru", [](Reading& r, std::string_view bytes) { essayRead(r, bytes); });
     essay.drive = Drive::A;
     essay.start = Start::None;
-    ReaderEntry& keys = add("keys", "", [](Reading&, std::string_view bytes) { keysDecoded(bytes); });
-    keys.start = Start::None;
+    add("keys", "", nothingMore).start = Start::None;   // readFile hands the bytes to the key decoder
     return entries;
 }
 
@@ -304,8 +339,7 @@ const ReaderEntry& entryOf(std::string_view id) {
 // (The tours of data_file_driver.cpp empty A: when they share the process, as in the tests.)
 SampleWorkspace& preparedWorkspace(bool again) {
     SampleWorkspace& workspace = sampleWorkspace();
-    std::error_code none;
-    if (again || !std::filesystem::exists(workspace.driveA() / "UNIV95.QSU", none)) {
+    if (again || !workspace.contents(Drive::A, "UNIV95.QSU")) {
         workspace.reset();
         workspace.insertOtherDiskette();
         workspace.put(Drive::A, "APP95.ZRU", filledApplication());
@@ -333,22 +367,16 @@ const std::vector<FileReaderTarget>& fileReaderTargets() {
 void readFile(std::string_view id, std::string_view bytes) {
     const ReaderEntry& entry = entryOf(id);
     SampleWorkspace& workspace = preparedWorkspace(false);
+    if (entry.target.file.empty()) return keysDecoded(bytes);
     // Made over the delivered files, before the first input replaces one.
     static ReadingConsole console(workspace);
-    static Engine started = [&] {
-        Engine e(console.pc);
-        startUp(e);
-        e.entryFile.reset();
-        e.screenFile.reset();
-        return e;
-    }();
-    const bool onDisk = !entry.target.file.empty();
-    if (onDisk) workspace.put(entry.drive, entry.target.file, bytes);
+    static const Delivered delivered(console.pc);
+    workspace.put(entry.drive, entry.target.file, bytes);
     {
-        Reading reading(console);
+        Reading reading(console, delivered);
         try {
             if (entry.start == ReaderEntry::Start::Read) startUp(reading.e);
-            if (entry.start == ReaderEntry::Start::Copied) startedLike(started, reading.e);
+            if (entry.start == ReaderEntry::Start::Copied) startedLike(delivered.started, reading.e);
             entry.read(reading, bytes);
         } catch (const DataSetError&) {       // refused at start-up, with its message
         } catch (const console::DosError&) {  // the file layer's refusal, for the caller's recovery
@@ -357,7 +385,7 @@ void readFile(std::string_view id, std::string_view bytes) {
     }
     // The essay file stays: nothing but its own target reads it.
     if (entry.writesFiles) preparedWorkspace(true);
-    else if (onDisk && entry.target.file != "essay.zru") workspace.put(entry.drive, entry.target.file, originalOf(entry));
+    else if (entry.target.file != "essay.zru") workspace.put(entry.drive, entry.target.file, originalOf(entry));
 }
 
 std::string readerSeed(const FileReaderTarget& target) {

@@ -158,6 +158,7 @@ console::DriveConfig drivesOf(const SampleWorkspace& workspace) {
     drives.programDiskette = workspace.programDiskette();
     drives.disketteA = {workspace.driveA()};
     drives.disketteB = {workspace.driveB()};
+    drives.volume = workspace.volume();
     return drives;
 }
 

@@ -1,18 +1,21 @@
 #pragma once
-// The sample application copied once per process into a temporary folder, so that a fuzz
-// input can stand in for one of its files and be taken out again.
+// The sample application read once per process into folders in memory, so that a fuzz input
+// can stand in for one of its files and be taken out again:
 //
-//     program/   the program diskette (the current directory of tovzru95)
-//     a/  b/     the diskettes in drives A: and B:
-//     other/     the second institution's diskette (its INFO and UNIV95.QSU), put into A: on request
+//     /program   the program diskette (the current directory of tovzru95)
+//     /a  /b     the diskettes in drives A: and B:
 //
-// It lives in /dev/shm where there is one (TOV_FUZZ_TMPDIR chooses another place). Nothing in
-// it is shared between threads; libFuzzer runs one input at a time.
+// and the second institution's diskette (its INFO and UNIV95.QSU), put into A: on request.
+// Nothing in it is shared between threads; libFuzzer runs one input at a time.
 
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "console/memory_volume.hpp"
 
 namespace tov::fuzzing {
 
@@ -20,13 +23,12 @@ enum class Drive { Program, A, B };
 
 class SampleWorkspace {
 public:
-    // Copies the compiled sample (and the other diskette, where it was built) into a fresh folder.
+    // Reads the compiled sample (and the other diskette, where it was built).
     SampleWorkspace(const std::filesystem::path& sample, const std::filesystem::path& otherDiskette);
-    ~SampleWorkspace();
     SampleWorkspace(const SampleWorkspace&) = delete;
     SampleWorkspace& operator=(const SampleWorkspace&) = delete;
 
-    const std::filesystem::path& root() const { return root_; }
+    const std::shared_ptr<console::MemoryVolume>& volume() const { return volume_; }
     const std::filesystem::path& programDiskette() const { return program_; }
     const std::filesystem::path& driveA() const { return driveA_; }
     const std::filesystem::path& driveB() const { return driveB_; }
@@ -41,12 +43,18 @@ public:
     // diskette); empty when there is no such file.
     std::string original(std::string_view name, bool ofOtherDiskette = false) const;
     void put(Drive drive, std::string_view name, std::string_view bytes);
+    // What a file of a drive holds now; nothing when it is not there.
+    std::optional<std::string> contents(Drive drive, std::string_view name) const;
 
 private:
-    std::filesystem::path root_, program_, driveA_, driveB_;
-    std::map<std::string, std::string> programFiles_;   // name -> bytes, as delivered
-    std::map<std::string, std::string> otherFiles_;
-    std::map<std::string, std::filesystem::file_time_type> programStamps_;   // as last written here
+    using Files = std::map<std::string, std::shared_ptr<const std::string>>;   // name -> bytes
+
+    void putAll(const std::filesystem::path& folder, const Files& files);
+
+    std::shared_ptr<console::MemoryVolume> volume_ = std::make_shared<console::MemoryVolume>();
+    std::filesystem::path program_ = "/program", driveA_ = "/a", driveB_ = "/b";
+    Files programFiles_;   // as delivered
+    Files otherFiles_;
 };
 
 // The one workspace of this process, made on first use from the sample of the build tree
