@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console/dos_error.hpp"
+#include "console/job_printer.hpp"
 #include "diskettes.hpp"
 
 namespace tov::console {
@@ -55,6 +56,35 @@ TEST(CapturePrinter, FailNextFailsThatManySends) {
     printer.endJob();
     EXPECT_EQ(printer.bytes(), "c");
     EXPECT_EQ(printer.jobs(), 1);
+}
+
+// The print view's printer: each job's sheets handed on at its end, the next job on fresh paper.
+TEST(JobPrinter, HandsOnEachJobsSheetsAtItsEnd) {
+    std::vector<std::vector<PrintedPage>> jobs;
+    JobPrinter printer([&](const std::vector<PrintedPage>& sheets) { jobs.push_back(sheets); });
+    printer.send("first\r\nsheet\fsecond ");
+    printer.send("sheet");
+    printer.endJob();
+    printer.endJob();   // nothing printed: no job
+    printer.send("next job\r\n");
+    printer.endJob();
+
+    ASSERT_EQ(jobs.size(), 2u);
+    ASSERT_EQ(jobs[0].size(), 2u);
+    EXPECT_EQ(jobs[0][0].lines[0], "first");
+    EXPECT_EQ(jobs[0][0].lines[1], "sheet");
+    EXPECT_EQ(jobs[0][1].lines[0], "second sheet");
+    ASSERT_EQ(jobs[1].size(), 1u);
+    EXPECT_EQ(jobs[1][0].lines[0], "next job");
+}
+
+TEST(JobPrinter, AFaultHandsOnNothing) {
+    int jobs = 0;
+    JobPrinter printer([&](const std::vector<PrintedPage>&) { ++jobs; });
+    printer.failNext(dos::DeviceTimeout);
+    EXPECT_EQ(dosErrorOf([&] { printer.send("lost"); }), dos::DeviceTimeout);
+    printer.endJob();
+    EXPECT_EQ(jobs, 0);
 }
 
 }  // namespace
