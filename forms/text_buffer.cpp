@@ -54,7 +54,7 @@ void TextBuffer::makeRoom(std::size_t room) {
     const std::size_t after = capacity_ - gapEnd_;
     const std::size_t gap = std::max(room, std::max(size(), kLeastGap));
     const std::size_t capacity = gapStart_ + gap + after;
-    auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+    std::unique_ptr<char[]> grown(new char[capacity]);   // (emscripten's libc++ lacks make_unique_for_overwrite)
     if (gapStart_) std::memcpy(grown.get(), bytes_.get(), gapStart_);
     if (after) std::memcpy(grown.get() + gapStart_ + gap, bytes_.get() + gapEnd_, after);
     bytes_ = std::move(grown);
