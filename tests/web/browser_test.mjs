@@ -10,25 +10,12 @@
 // passes or fails on behaviour alone.
 // Usage: node --experimental-websocket browser_test.mjs SITE-DIR OUTPUT-DIR
 // Exit status 77: no Chromium here.
-import { spawn } from 'node:child_process';
-import { createServer } from 'node:http';
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { extname, join, normalize } from 'node:path';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+
+import { driver, leaveIntro, openPage, runInChromium } from './chromium.mjs';
 
 const [site, output] = process.argv.slice(2);
-const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
-if (!existsSync(chromium)) {
-  console.log(`SKIP: no Chromium at ${chromium} (tools/system-packages.txt: chromium)`);
-  process.exit(77);
-}
-if (!existsSync(join(site, 'tovzru95.wasm'))) {
-  console.log(`SKIP: no site in ${site} (make web)`);
-  process.exit(77);
-}
-
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.txt': 'text/plain', '.ttf': 'font/ttf' };
 
 // Data set folders that are not what they claim, served beside the site: a listed file missing,
 // no INFO file, a listed name that climbs out of its folder.
@@ -38,70 +25,6 @@ const brokenFolders = {
   '/noinfo/files.txt': () => 'NOTES.TXT\n', '/noinfo/NOTES.TXT': () => 'not a program diskette\n',
   '/climbing/files.txt': () => 'INFO\n../index.html\n', '/climbing/INFO': sampleInfo,
 };
-
-// The site, as `make serve-web` serves it, on a free port of localhost.
-function serveSite() {
-  const server = createServer((request, response) => {
-    const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
-    if (Object.hasOwn(brokenFolders, path)) {
-      response.writeHead(200, { 'Content-Type': 'text/plain' });
-      response.end(brokenFolders[path]());
-      return;
-    }
-    const file = join(site, path === '/' ? 'index.html' : path);
-    if (!file.startsWith(site) || !existsSync(file) || !statSync(file).isFile()) {
-      response.writeHead(404);
-      response.end();
-      return;
-    }
-    response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream' });
-    response.end(readFileSync(file));
-  });
-  return new Promise(resolve => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
-
-function startChromium(profile) {
-  const root = process.getuid && process.getuid() === 0;
-  const args = ['--headless=new', '--remote-debugging-port=0', `--user-data-dir=${profile}`,
-                '--no-first-run', '--disable-gpu', '--window-size=1280,800', ...(root ? ['--no-sandbox'] : []),
-                'about:blank'];
-  const browser = spawn(chromium, args, { stdio: ['ignore', 'ignore', 'pipe'] });
-  return new Promise((resolve, reject) => {
-    let said = '';
-    browser.stderr.on('data', chunk => {
-      said += chunk;
-      const found = said.match(/DevTools listening on (ws:\/\/\S+)/);
-      if (found) resolve({ browser, endpoint: found[1] });
-    });
-    browser.on('exit', code => reject(new Error(`chromium ended (${code}): ${said}`)));
-  });
-}
-
-// One page's DevTools session: send(method, params) answers with the result.
-async function openPage(endpoint) {
-  const port = new URL(endpoint).port;
-  const targets = await (await fetch(`http://127.0.0.1:${port}/json/list`)).json();
-  const page = targets.find(t => t.type === 'page');
-  const socket = new WebSocket(page.webSocketDebuggerUrl);
-  await new Promise((resolve, reject) => { socket.onopen = resolve; socket.onerror = reject; });
-  let next = 0;
-  const waiting = new Map();
-  socket.onmessage = event => {
-    const message = JSON.parse(event.data);
-    if (message.id === undefined || !waiting.has(message.id)) return;
-    const { resolve, reject } = waiting.get(message.id);
-    waiting.delete(message.id);
-    if (message.error) reject(new Error(JSON.stringify(message.error))); else resolve(message.result);
-  };
-  const send = (method, params = {}) => new Promise((resolve, reject) => {
-    const id = ++next;
-    waiting.set(id, { resolve, reject });
-    socket.send(JSON.stringify({ id, method, params }));
-  });
-  return { send, close: () => socket.close() };
-}
-
-const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 
 // Put into every document before its own scripts: the time of the first animation frame that
 // shows text on the program's screen, and for each key typed the time from its keydown to the
@@ -127,92 +50,6 @@ const pageProbe = `(() => {
     changes.observe(screen, { subtree: true, childList: true, characterData: true, attributes: true });
   }, true);
 })();`;
-
-// The browser session and what the scenarios do with it.
-function driver(page, base) {
-  const evaluate = async expression =>
-    (await page.send('Runtime.evaluate', { expression, returnByValue: true, awaitPromise: true })).result.value;
-  const text = id => evaluate(`(e => e && !e.hidden ? e.innerText : '')(document.getElementById('${id}'))`);
-  const screenText = () => text('screen');
-  const eventually = async (what, read, test, seconds = 10) => {
-    for (const end = Date.now() + seconds * 1000; Date.now() < end; await sleep(50)) {
-      const seen = await read().catch(() => undefined);   // undefined: between two documents
-      if (seen !== undefined && test(seen)) return seen;
-    }
-    throw new Error(`not seen: ${what}\n--- what the page shows ---\n${await read().catch(error => error.message)}`);
-  };
-  const shows = (what, needle, seconds) => eventually(what, screenText, seen => seen.includes(needle), seconds);
-  const hides = (what, needle) => eventually(what, screenText, seen => !seen.includes(needle));
-  const pageSays = (what, id, needle) => eventually(what, () => text(id), seen => seen.includes(needle));
-
-  const keyNames = { Escape: ['Escape', 27], Enter: ['Enter', 13], Down: ['ArrowDown', 40],
-                     F6: ['F6', 117], F7: ['F7', 118], F10: ['F10', 121] };
-  const press = async name => {
-    const [key, code] = keyNames[name];
-    for (const type of ['rawKeyDown', 'keyUp'])
-      await page.send('Input.dispatchKeyEvent', { type, key, code: key, windowsVirtualKeyCode: code });
-  };
-  const type = async characters => {
-    for (const character of characters) {
-      await page.send('Input.dispatchKeyEvent', { type: 'keyDown', key: character, text: character });
-      await page.send('Input.dispatchKeyEvent', { type: 'keyUp', key: character });
-    }
-  };
-  const answer = async (prompt, characters) => {
-    await shows(`the prompt ${prompt}`, prompt);
-    await type(characters);
-    await press('Enter');
-  };
-
-  const open = async address => {
-    await evaluate('window.beforeNavigation = true');
-    await page.send('Page.navigate', { url: new URL(address, base).href });
-    await eventually(`the page ${address}`, () => evaluate('window.beforeNavigation === true').catch(() => true), gone => !gone);
-  };
-  const reload = async () => {
-    await evaluate('window.beforeNavigation = true');
-    await page.send('Page.reload');
-    await eventually('the page reloaded', () => evaluate('window.beforeNavigation === true').catch(() => true), gone => !gone);
-  };
-  const pick = async program => {
-    await pageSays('the start page', 'start-page', 'Keys the browser keeps for itself');
-    await evaluate(`document.querySelector('#start-page a[data-program=${program}]').click()`);
-  };
-  const drivesSaved = () => eventually('drive A: written to the browser storage',
-                                       () => evaluate('document.documentElement.dataset.drives'), state => state === 'saved');
-  // Before a save: the writes under way finished and forgotten, so the next one seen is the save's.
-  const forgetDrivesSaved = async () => {
-    await drivesSaved();
-    await evaluate('delete document.documentElement.dataset.drives');
-  };
-  const probe = () => evaluate('window.tovProbe');
-  // A press of the left button in the middle of the screen cell where `needle` begins.
-  const click = async needle => {
-    const point = await evaluate(`(() => {
-      const rows = [...document.querySelectorAll('#screen .row')];
-      const row = rows.findIndex(r => r.textContent.includes(${JSON.stringify(needle)}));
-      if (row < 0) return null;
-      const column = rows[row].textContent.indexOf(${JSON.stringify(needle)});
-      const box = document.getElementById('screen').getBoundingClientRect();
-      return { x: box.left + (column + 0.5) * box.width / 80, y: box.top + (row + 0.5) * box.height / 25 };
-    })()`);
-    if (!point) throw new Error(`no ${needle} on the screen to click`);
-    for (const type of ['mousePressed', 'mouseReleased'])
-      await page.send('Input.dispatchMouseEvent', { type, ...point, button: 'left', clickCount: 1 });
-  };
-
-  return { evaluate, text, shows, hides, pageSays, press, type, answer, open, reload, pick,
-           forgetDrivesSaved, drivesSaved, probe, click, send: page.send };
-}
-
-// A key typed while the intro is still being put up may be cleared with the typeahead: Esc
-// again until page 1 shows.
-async function leaveIntro(tab) {
-  for (let attempt = 1; ; ++attempt) {
-    await tab.press('Escape');
-    try { return await tab.shows('page 1', 'SCREEN  1', 2); } catch (error) { if (attempt === 3) throw error; }
-  }
-}
 
 async function screenshot(tab, name) {
   mkdirSync(output, { recursive: true });
@@ -355,37 +192,17 @@ function keyFigures(keys) {
          `${framed} of them before the next animation frame`;
 }
 
-async function main() {
-  const server = await serveSite();
-  const base = `http://127.0.0.1:${server.address().port}/`;
-  const profile = mkdtempSync(join(tmpdir(), 'tov-web-'));
-  const { browser, endpoint } = await startChromium(profile);
-  let failure = null;
-  try {
-    const page = await openPage(endpoint);
-    await page.send('Page.enable');
-    await page.send('Page.addScriptToEvaluateOnNewDocument', { source: pageProbe });
-    const tab = driver(page, base);
-    const app = await application(tab);
-    const editor = await essay(tab);
-    await dataSetFolders(tab);
-    console.log(`first screen after the navigation: the application ${app.firstScreen.toFixed(0)} ms, ` +
-                `the essay ${editor.firstScreen.toFixed(0)} ms (start page, then the program)`);
-    console.log(keyFigures(app.keys));
-    console.log('PASS: start page, application (pick list, F6, F10, reload), essay (F10, a click, reload), data set folders');
-    page.close();
-  } catch (error) {
-    failure = error;
-  } finally {
-    browser.kill();
-    server.close();
-    await sleep(200);
-    rmSync(profile, { recursive: true, force: true });
-  }
-  if (failure) {
-    console.error(`FAIL: ${failure.message}`);
-    process.exit(1);
-  }
-}
-
-main().catch(error => { console.error(`FAIL: ${error.stack}`); process.exit(1); });
+await runInChromium(site, async ({ endpoint, base }) => {
+  const page = await openPage(endpoint);
+  await page.send('Page.enable');
+  await page.send('Page.addScriptToEvaluateOnNewDocument', { source: pageProbe });
+  const tab = driver(page, base);
+  const app = await application(tab);
+  const editor = await essay(tab);
+  await dataSetFolders(tab);
+  console.log(`first screen after the navigation: the application ${app.firstScreen.toFixed(0)} ms, ` +
+              `the essay ${editor.firstScreen.toFixed(0)} ms (start page, then the program)`);
+  console.log(keyFigures(app.keys));
+  console.log('PASS: start page, application (pick list, F6, F10, reload), essay (F10, a click, reload), data set folders');
+  page.close();
+}, brokenFolders);
