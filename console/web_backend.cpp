@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 
 #include <emscripten.h>
@@ -23,7 +24,11 @@ EM_JS(double, tov_web_seconds_of_day, (), {
 EM_JS(void, tov_web_beep, (), { Module.tovConsole.beep(); });
 EM_JS(void, tov_web_enable_mouse, (), { Module.tovConsole.enableMouse(); });
 EM_JS(int, tov_web_next_click, (), { return Module.tovConsole.nextClick(); });
-EM_ASYNC_JS(void, tov_web_wait, (double milliseconds), { await Module.tovConsole.wait(milliseconds); });
+// Sleeps (ASYNCIFY) until a key, a click or the time; answers 1 when the page is going away.
+// The page wakes the program from its own event handler, so that a hang-up runs to its end there.
+EM_JS(int, tov_web_wait, (double milliseconds), {
+    return Asyncify.handleSleep(wakeUp => Module.tovConsole.wait(milliseconds, wakeUp));
+});
 EM_ASYNC_JS(void, tov_web_program_ended, (int status, const char* fault), {
     const said = UTF8ToString(fault);
     await Module.tovConsole.saveDrives();
@@ -79,7 +84,7 @@ Key WebBackend::readKey() {
 }
 
 void WebBackend::waitForKey(double seconds) {
-    tov_web_wait(std::isinf(seconds) ? -1.0 : seconds * 1000);
+    if (tov_web_wait(std::isinf(seconds) ? -1.0 : seconds * 1000)) throw TerminalGone(SIGHUP);
 }
 
 double WebBackend::secondsOfDay() { return tov_web_seconds_of_day(); }

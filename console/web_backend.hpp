@@ -11,7 +11,9 @@ namespace tov::console {
 // and the left button's presses on the screen as clicks on cells once the program asks.
 // The page's side lives in web_console.js. A wait for a key hands control back to the browser
 // (the build's ASYNCIFY) and, when keys or clicks were read since, has the drives written to
-// the browser's storage in the background, so a save survives a reload.
+// the browser's storage in the background, so a save survives a reload. Closing or reloading
+// the tab ends the wait as a hang-up does in the terminal (TerminalGone), so the program keeps
+// what was typed.
 class WebBackend : public Backend {
 public:
     WebBackend();

@@ -2,7 +2,10 @@
 // coloured spans, the keyboard as a queue of DOS keys (and mouse clicks on cells, for a program
 // that asks for them), and drive A: in the browser's
 // IndexedDB (emscripten's IDBFS), read before the program starts and written back, in the
-// background, whenever the program waits for a key after keys or clicks were read.
+// background, whenever the program waits for a key after keys or clicks were read. Closing or
+// reloading the tab hangs the program up there and then (the application keeps what was typed
+// in APP95.SAV, the essay in essay.sav, as on a terminal's SIGHUP); what IndexedDB has not yet
+// got of A: goes to localStorage (web_drive_stash.js).
 Module.tovConsole = (() => {
   const kExtended = 0x110000;
   const kAltLetter = 0x120000;
@@ -10,7 +13,8 @@ Module.tovConsole = (() => {
   const keys = [];
   const clicks = [];        // [row, column], 1-based, once the program asks for the mouse
   let mouse = false;
-  let wake = null;
+  let resume = null;   // ends the program's wait: resume(hangingUp)
+  let hungUp = false;
   let inputSinceSave = 0;
   let rows = [];
   let cursor = null;
@@ -54,7 +58,7 @@ Module.tovConsole = (() => {
 
   function push(key) {
     keys.push(key);
-    if (wake) wake();
+    if (resume) resume(false);
   }
 
   function onKeyDown(e) {
@@ -73,7 +77,7 @@ Module.tovConsole = (() => {
     if (row < 1 || row > 25 || column < 1 || column > 80) return;
     e.preventDefault();
     clicks.push([row, column]);
-    if (wake) wake();
+    if (resume) resume(false);
   }
 
   function nextClick() {
@@ -85,7 +89,7 @@ Module.tovConsole = (() => {
 
   // The on-screen key bar, for the keys the browser keeps for itself (F5, F11, Ctrl+F4 ...).
   function bindKeyBar() {
-    for (const button of document.querySelectorAll('#key-bar button')) {
+    for (const button of document.querySelectorAll('#key-bar button[data-key]')) {
       button.addEventListener('click', () => {
         const key = dosKey({ key: button.dataset.key, shiftKey: !!button.dataset.shift, ctrlKey: false, altKey: false });
         if (key !== null) push(key);
@@ -165,24 +169,56 @@ Module.tovConsole = (() => {
   }
 
   function writeDrives() {
-    document.documentElement.dataset.drives = 'saving';
+    showDriveState('saving');
+    const files = Module.tovDriveStash.snapshot();
     return new Promise(resolve => FS.syncfs(false, error => {
-      if (error || !queued) document.documentElement.dataset.drives = error ? 'failed' : 'saved';
+      if (!error) Module.tovDriveStash.wrote(files);
+      if (error || !queued) showDriveState(error ? 'failed' : 'saved');
       resolve();
     }));
   }
 
-  async function wait(milliseconds) {
-    if (inputSinceSave > 0) {
+  const driveStates = { saving: 'A: saving\u2026', saved: 'A: saved in this browser',
+                        failed: 'A: NOT saved: the browser refused its storage' };
+  function showDriveState(state) {
+    document.documentElement.dataset.drives = state;
+    const shown = document.getElementById('drive-state');
+    if (shown) shown.textContent = driveStates[state];
+  }
+
+  const inputWaiting = () => keys.length > 0 || clicks.length > 0;
+
+  // The program sleeps (web_backend.cpp) until wakeUp(1 if hung up, else 0). Keys typed before
+  // a hang-up are still read.
+  function wait(milliseconds, wakeUp) {
+    if (inputSinceSave > 0 && !hungUp) {
       inputSinceSave = 0;
       saveDrives();
     }
-    if (keys.length > 0 || clicks.length > 0) return;
-    await new Promise(resolve => {
-      const timer = milliseconds >= 0 ? setTimeout(resolve, milliseconds) : null;
-      wake = () => { clearTimeout(timer); resolve(); };
-    });
-    wake = null;
+    if (inputWaiting() || hungUp) return wakeUp(inputWaiting() ? 0 : 1);
+    const timer = milliseconds >= 0 ? setTimeout(() => resume(false), milliseconds) : null;
+    resume = hangingUp => {
+      resume = null;
+      clearTimeout(timer);
+      wakeUp(hangingUp && !inputWaiting() ? 1 : 0);
+    };
+  }
+
+  // The tab is closed or reloaded: the program hangs up at once, inside this event, and what
+  // IndexedDB may not get in time is kept in localStorage. Nothing asynchronous ends inside
+  // the event, so the writes to IndexedDB that each file's fsync makes are passed over meanwhile.
+  function hangUp() {
+    if (hungUp) return;
+    hungUp = true;
+    const syncfs = IDBFS.syncfs;
+    IDBFS.syncfs = (mount, populate, done) => done(null);
+    try {
+      if (resume) resume(true);
+    } finally {
+      IDBFS.syncfs = syncfs;
+    }
+    Module.tovDriveStash.keep();
+    saveDrives();
   }
 
   let audio = null;
@@ -202,7 +238,10 @@ Module.tovConsole = (() => {
     FS.mkdir(driveA);
     FS.mount(IDBFS, {}, driveA);
     addRunDependency('drive-a');
-    FS.syncfs(true, () => removeRunDependency('drive-a'));
+    FS.syncfs(true, () => {
+      if (Module.tovDriveStash.putBack()) saveDrives();
+      removeRunDependency('drive-a');
+    });
   }
 
   // The font before the first screen: a row drawn in a stand-in font has other widths.
@@ -221,8 +260,12 @@ Module.tovConsole = (() => {
   if (document.readyState === 'loading') window.addEventListener('DOMContentLoaded', start); else start();
   window.addEventListener('resize', fitToWindow);
   window.addEventListener('keydown', onKeyDown);
-  window.addEventListener('pagehide', () => FS.syncfs(false, () => {}));
+  window.addEventListener('pagehide', hangUp);
+  window.addEventListener('visibilitychange', () => { if (document.visibilityState === 'hidden' && !hungUp) saveDrives(); });
+  // Back from the browser's page cache after a hang-up: the program starts again.
+  window.addEventListener('pageshow', event => { if (event.persisted && hungUp) location.reload(); });
 
   return { row, cursor: placeCursor, nextKey, wait, beep, push, saveDrives,
-           enableMouse: () => { mouse = true; }, nextClick };
+           enableMouse: () => { mouse = true; }, nextClick,
+           waitingForKey: () => resume !== null, hungUp: () => hungUp };
 })();

@@ -7,7 +7,7 @@ import { spawnSync } from 'node:child_process';
 import { existsSync, mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
-import { connect, openApplication, runInChromium } from './chromium.mjs';
+import { connect, driver, leaveIntro, openPage, runInChromium } from './chromium.mjs';
 
 const [site] = process.argv.slice(2);
 
@@ -47,12 +47,14 @@ function makeZip(path, files, options = {}) {
   return path;
 }
 
-await runInChromium(site, async ({ endpoint, url, scratch }) => {
-  const page = await openApplication(endpoint);
-  const { press, type, shows, evaluate, until } = page;
-  await page.send('Page.navigate', { url });
-  await page.eventually('the intro', text => text.trim().length > 0);
-  await page.leaveIntro();
+await runInChromium(site, async ({ endpoint, base, scratch }) => {
+  const page = await openPage(endpoint);
+  await page.send('Page.enable');
+  const tab = driver(page, base);
+  const { press, type, shows, evaluate, eventually } = tab;
+  await tab.open('index.html?program=application');
+  await shows('the intro', 'ZRU UNIVERSITY');
+  await leaveIntro(tab);
   await shows('the first field', 'TYPE YOUR SOCIAL SECURITY NUMBER');
   await type('123-45-6789');
   await press('Enter');
@@ -63,7 +65,7 @@ await runInChromium(site, async ({ endpoint, url, scratch }) => {
   await shows('the save question', 'SAVE YOUR APPLICATION ON THE DISKETTE?');
   await type('y');
   await shows('the field again after the save', 'TYPE YOUR FIRST (GIVEN) NAME');
-  await page.drivesSaved();
+  await tab.drivesSaved();
 
   // Save a copy: the download holds both files of the save, their CRCs right.
   const downloads = join(scratch, 'downloads');
@@ -72,7 +74,7 @@ await runInChromium(site, async ({ endpoint, url, scratch }) => {
   await browser.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
   await evaluate("document.getElementById('save-copy').click()");
   const copy = join(downloads, 'diskette-a.zip');
-  await until('the downloaded copy', async () => existsSync(copy) && !existsSync(copy + '.crdownload'), done => done);
+  await eventually('the downloaded copy', async () => existsSync(copy) && !existsSync(copy + '.crdownload'), done => done);
   const saved = JSON.parse(python(readZip, copy));
   if (saved.bad !== null) throw new Error(`the copy's ${saved.bad} fails its CRC`);
   if (saved.names.join() !== 'APP95.ZRU,UNIV95.ZRU') throw new Error(`the copy holds ${saved.names}`);
@@ -80,11 +82,11 @@ await runInChromium(site, async ({ endpoint, url, scratch }) => {
 
   const driveA = () => evaluate(`JSON.stringify(FS.readdir('/drive-a').filter(n => n[0] !== '.').sort()
                                    .map(n => [n, FS.readFile('/drive-a/' + n, { encoding: 'utf8' })]))`);
-  const dialogText = () => evaluate("(document.querySelector('#diskette-dialog p') || {}).textContent");
+  const dialogText = () => evaluate("(document.querySelector('#diskette-dialog p') || { textContent: null }).textContent");
   const answerDialog = async answer => {
     await evaluate(`Array.from(document.querySelectorAll('#diskette-dialog button'))
                       .find(b => b.textContent.startsWith(${JSON.stringify(answer)})).click()`);
-    await until('the dialog closed', dialogText, text => text === undefined);
+    await eventually('the dialog closed', dialogText, text => text === null);
   };
   const input = (await page.send('Runtime.evaluate', { expression: "document.getElementById('diskette-file')" })).result;
   const upload = files => page.send('DOM.setFileInputFiles', { files, objectId: input.objectId });
@@ -107,7 +109,7 @@ await runInChromium(site, async ({ endpoint, url, scratch }) => {
   refused.push([[join(scratch, 'LONGER-NAME.TXT')], 'LONGER-NAME.TXT, which is no DOS file name']);
   for (const [files, why] of refused) {
     await upload(files);
-    const said = await until(`the refusal (${why})`, dialogText, text => text !== undefined);
+    const said = await eventually(`the refusal (${why})`, dialogText, text => text !== null);
     if (!said.startsWith('Drive A: is left as it was') || !said.includes(why))
       throw new Error(`for ${files}: "${said}", not "${why}"`);
     await answerDialog('OK');
@@ -119,24 +121,24 @@ await runInChromium(site, async ({ endpoint, url, scratch }) => {
     'APP95.ZRU': app.replace('GARCIA', 'MORALES'),
     'UNIV95.ZRU': saved.files['UNIV95.ZRU'].replace('GARCIA', 'MORALES') }, { deflate: true });
   await upload([other]);
-  const question = await until('the replace question', dialogText, text => text !== undefined);
+  const question = await eventually('the replace question', dialogText, text => text !== null);
   if (!question.includes('Drive A: holds APP95.ZRU, UNIV95.ZRU. Replace them')) throw new Error(`asked "${question}"`);
   await answerDialog('Keep');
   if (await driveA() !== before) throw new Error('drive A: changed though kept');
   await upload([other]);
-  await until('the replace question again', dialogText, text => text !== undefined);
+  await eventually('the replace question again', dialogText, text => text !== null);
   await answerDialog('Replace');
-  await until('the new diskette in A:', dialogText, text => text && text.startsWith('Drive A: now holds APP95.ZRU, UNIV95.ZRU'));
+  await eventually('the new diskette in A:', dialogText, text => text && text.startsWith('Drive A: now holds APP95.ZRU, UNIV95.ZRU'));
   await answerDialog('OK');
-  await page.drivesSaved();
+  await tab.drivesSaved();
   await press('F9');
   await shows('the load question', 'LOAD YOUR SAVED APPLICATION FROM THE DISKETTE?');
   await press('Enter');
   await shows("the uploaded diskette's surname", 'LAST NAME [MORALES');
 
-  await page.reload();
-  const again = await page.eventually('a screen after the reload', text => text.trim().length > 0, 20);
-  if (!again.includes('SCREEN  1')) await page.leaveIntro();
+  await tab.reload();
+  await shows('a screen after the reload', 'ZRU UNIVERSITY', 20);
+  await leaveIntro(tab);
   await shows('the uploaded surname after a reload', 'LAST NAME [MORALES');
   console.log('PASS: a copy downloaded, bad uploads refused, an uploaded diskette loaded with F9 and kept');
   browser.close();

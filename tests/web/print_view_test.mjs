@@ -2,16 +2,18 @@
 // its own with the job's sheets laid out as the printer puts them (66 lines of at most 80
 // columns, a new sheet at each form feed), the answers filled in, and the print dialog asked for.
 // Usage: node --experimental-websocket print_view_test.mjs SITE-DIR. Exit status 77: no Chromium.
-import { connect, openApplication, pageTargets, runInChromium } from './chromium.mjs';
+import { connect, driver, leaveIntro, openPage, pageTargets, runInChromium } from './chromium.mjs';
 
 const [site] = process.argv.slice(2);
 
-await runInChromium(site, async ({ endpoint, url }) => {
-  const page = await openApplication(endpoint);
-  const { press, type, shows, until } = page;
-  await page.send('Page.navigate', { url });
-  await page.eventually('the intro', text => text.trim().length > 0);
-  await page.leaveIntro();
+await runInChromium(site, async ({ endpoint, base }) => {
+  const page = await openPage(endpoint);
+  await page.send('Page.enable');
+  const tab = driver(page, base);
+  const { press, type, shows, eventually } = tab;
+  await tab.open('index.html?program=application');
+  await shows('the intro', 'ZRU UNIVERSITY');
+  await leaveIntro(tab);
   await shows('the first field', 'TYPE YOUR SOCIAL SECURITY NUMBER');
   await type('123-45-6789');
   await press('Enter');
@@ -26,13 +28,13 @@ await runInChromium(site, async ({ endpoint, url }) => {
   await press('Enter');
   await shows('the printer question', 'MAKE SURE YOUR PRINTER IS READY');
   await press('Enter');
-  const [target] = await until('the print view', () => pageTargets(endpoint),
+  const [target] = await eventually('the print view', () => pageTargets(endpoint),
                                pages => pages.filter(t => t.url.includes('print_view.html#1')).length === 1)
     .then(pages => pages.filter(t => t.url.includes('print_view.html#1')));
   const view = await connect(target.webSocketDebuggerUrl);
   const inView = async expression =>
     (await view.send('Runtime.evaluate', { expression, returnByValue: true })).result.value;
-  await until('the print dialog asked for', () => inView('document.documentElement.dataset.printed'),
+  await eventually('the print dialog asked for', () => inView('document.documentElement.dataset.printed'),
               asked => asked === 'asked');
   const sheets = await inView("Array.from(document.querySelectorAll('.sheet')).map(s => s.textContent)");
   if (sheets.length < 2) throw new Error(`${sheets.length} sheets: the form feeds gave no new sheets`);

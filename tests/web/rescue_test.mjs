@@ -1,25 +1,32 @@
 // The hang-up rescue in headless Chromium: answers typed and never saved, the last one still
 // being typed, are offered again after the tab is reloaded, and after it is closed and the
-// application opened in a new tab.
+// application opened in a new tab; an essay never saved is offered again after a reload.
 // Usage: node --experimental-websocket rescue_test.mjs SITE-DIR. Exit status 77: no Chromium.
-import { connect, openApplication, runInChromium } from './chromium.mjs';
+import { connect, driver, leaveIntro, openPage, runInChromium } from './chromium.mjs';
 
 const [site] = process.argv.slice(2);
 
 // From the intro to the question that offers the rescued answers, then to page 1 with them.
-async function takeRescue(page) {
-  await page.eventually('a screen', text => text.trim().length > 0, 20);
-  await page.press('Escape');
-  await page.shows('the rescue offered', 'LOAD THE ANSWERS RESCUED ON');
-  await page.type('y');
+async function takeRescue(tab) {
+  await tab.shows('the intro', 'ZRU UNIVERSITY', 20);
+  await tab.press('Escape');
+  await tab.shows('the rescue offered', 'LOAD THE ANSWERS RESCUED ON');
+  await tab.type('y');
 }
 
-await runInChromium(site, async ({ endpoint, url }) => {
-  const page = await openApplication(endpoint);
-  const { press, type, shows } = page;
-  await page.send('Page.navigate', { url });
-  await page.eventually('the intro', text => text.trim().length > 0);
-  await page.leaveIntro();
+async function application(endpoint, base) {
+  const page = await openPage(endpoint);
+  await page.send('Page.enable');
+  const tab = driver(page, base);
+  await tab.open('index.html?program=application');
+  return tab;
+}
+
+await runInChromium(site, async ({ endpoint, base }) => {
+  const tab = await application(endpoint, base);
+  const { press, type, shows } = tab;
+  await shows('the intro', 'ZRU UNIVERSITY');
+  await leaveIntro(tab);
   await shows('the first field', 'TYPE YOUR SOCIAL SECURITY NUMBER');
   await type('123-45-6789');
   await press('Enter');
@@ -28,8 +35,8 @@ await runInChromium(site, async ({ endpoint, url }) => {
   await shows('the first name field', 'TYPE YOUR FIRST (GIVEN) NAME');
   await type('MARIA');   // still being typed
 
-  await page.reload();
-  await takeRescue(page);
+  await tab.reload();
+  await takeRescue(tab);
   await shows('the surname rescued', 'LAST NAME [GARCIA');
   await shows('the first name being typed rescued', 'MARIA');
 
@@ -39,13 +46,28 @@ await runInChromium(site, async ({ endpoint, url }) => {
   await type('LOPEZ');   // still being typed
   const browser = await connect(endpoint);
   await browser.send('Target.createTarget', { url: 'about:blank' });   // the browser stays open
-  await page.send('Page.close');
-  const reopened = await openApplication(endpoint);
-  await reopened.send('Page.navigate', { url });
+  await tab.send('Page.close');
+  const reopened = await application(endpoint, base);
   await takeRescue(reopened);
   await reopened.shows('the surname being typed when the tab was closed', 'LAST NAME [LOPEZ');
   await reopened.shows('with the earlier answers', 'FIRST [MARIA');
-  console.log('PASS: answers typed and not saved back after a reload and after the tab was closed');
+
+  // The essay editor: words typed and never saved come back from essay.sav after a reload.
+  await reopened.open('index.html?program=essay');
+  await reopened.shows('the instructions', 'The essay is a required part of your application.');
+  await reopened.press('Enter');
+  await reopened.press('Enter');
+  await reopened.shows('the essay\'s buttons', 'F10 Save');
+  await reopened.type('Words never saved.');
+  await reopened.shows('the words typed', 'Words never saved.');
+  await reopened.reload();
+  await reopened.shows('the instructions after the reload', 'The essay is a required part of your application.', 20);
+  await reopened.press('Enter');
+  await reopened.press('Enter');
+  await reopened.shows('the essay rescue offered', 'Load the essay rescued on');
+  await reopened.press('Enter');
+  await reopened.shows('the words rescued', 'Words never saved.');
+  console.log('PASS: answers typed and not saved back after a reload and after the tab was closed; the essay too');
   reopened.close();
   browser.close();
 });

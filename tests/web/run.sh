@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The browser build and its test: builds the site with emscripten (web/build_site.sh: the site
 # in BUILD/web, the data sets from BUILD/apps), says the size of each .wasm, then runs
-# browser_test.mjs in headless Chromium, its screenshot in BUILD/web-test. Exit status 77 when
-# emscripten or Chromium is missing.
+# browser_test.mjs in headless Chromium, its screenshot in BUILD/web-test, then the other
+# browser tests. Exit status 77 when emscripten or Chromium is missing.
 set -euo pipefail
 source_dir=$1
 build_dir=$2
@@ -19,3 +19,7 @@ for wasm in "$build_dir"/web/*.wasm; do
   echo "$(basename "$wasm"): $(stat -c %s "$wasm") bytes, $(gzip -9 -c "$wasm" | wc -c) gzip'd"
 done
 node --experimental-websocket "$source_dir/tests/web/browser_test.mjs" "$build_dir/web" "$build_dir/web-test"
+# The diskette buttons, the print view and the hang-up rescue, each in a browser of its own.
+for test in diskette_test print_view_test rescue_test; do
+  node --experimental-websocket "$source_dir/tests/web/$test.mjs" "$build_dir/web"
+done
