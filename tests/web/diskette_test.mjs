@@ -83,10 +83,12 @@ await runInChromium(site, async ({ endpoint, base, scratch }) => {
   const driveA = () => evaluate(`JSON.stringify(FS.readdir('/drive-a').filter(n => n[0] !== '.').sort()
                                    .map(n => [n, FS.readFile('/drive-a/' + n, { encoding: 'utf8' })]))`);
   const dialogText = () => evaluate("(document.querySelector('#diskette-dialog p') || { textContent: null }).textContent");
+  // An answer to the dialog on the page; done when that dialog is gone (another may follow).
   const answerDialog = async answer => {
+    const asked = await dialogText();
     await evaluate(`Array.from(document.querySelectorAll('#diskette-dialog button'))
                       .find(b => b.textContent.startsWith(${JSON.stringify(answer)})).click()`);
-    await eventually('the dialog closed', dialogText, text => text === null);
+    await eventually(`the dialog answered ${answer}`, dialogText, text => text !== asked);
   };
   const input = (await page.send('Runtime.evaluate', { expression: "document.getElementById('diskette-file')" })).result;
   const upload = files => page.send('DOM.setFileInputFiles', { files, objectId: input.objectId });
