@@ -150,7 +150,7 @@ const FaultCase kFaults[] = {
 class DataSetFault : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(DataSetFault, StartUpEndsNamingTheFile) {
-    EngineHarness h(basicFixture());
+    EngineHarness h(basicFixture(), HarnessSetup{.onHost = true});   // damaged with std::filesystem
     GetParam().damage(h.programDiskette());
     try {
         h.run();
@@ -171,7 +171,7 @@ TEST(EngineStartUp, RunApplicationEndsWithStatusZeroAfterF7) {
 
 TEST(EngineStartUp, DataSetErrorReachesTheCallerOfRunApplication) {
     EngineHarness h(basicFixture());
-    std::filesystem::remove(h.programDiskette() / "ENTRY.TST");
+    removeFile(h.programDiskette(), "ENTRY.TST");
     EXPECT_THROW(h.runApplication(), DataSetError);
 }
 

@@ -97,7 +97,7 @@ TEST_F(PageDirectoryTest, WaitsForKeysWithoutLosingOne) {
 TEST_F(PageDirectoryTest, BrokenBrowseFileIsAFileError) {
     struct Case { bool missing; std::string message; };
     for (const Case& c : {Case{false, "A DISK ERROR OCCURRED"}, Case{true, "NO SAVED APPLICATION FOUND"}}) {
-        if (c.missing) std::filesystem::remove(h.programDiskette() / "BROWSE.TST");
+        if (c.missing) removeFile(h.programDiskette(), "BROWSE.TST");
         else writeFile(h.programDiskette(), "BROWSE.TST", "One\r\nTwo\r\nThree\r\n");
         runAt(2, 35, {keys::F3});
         EXPECT_EQ(h.text(2, 1, static_cast<int>(c.message.size())), c.message) << h.screenDump();

@@ -158,7 +158,7 @@ TEST_F(PrintScenario, StartsTheJobAgainAfterAPrinterError) {
 }
 
 TEST_F(PrintScenario, AMissingTemplateEndsTheJobWithFileNotFound) {
-    std::filesystem::remove(h.programDiskette() / "PRINT2.TST");
+    removeFile(h.programDiskette(), "PRINT2.TST");
     print('4');
     run();
     EXPECT_EQ(messageLine(), "FILE NOT FOUND                ");
@@ -173,7 +173,7 @@ TEST_F(PrintScenario, ATemplateWithoutItsEndFileLineEndsWithAnError) {
 }
 
 TEST_F(PrintScenario, AMissingControlFileIsFileNotFound) {
-    std::filesystem::remove(h.programDiskette() / "PRINTCTL.TST");
+    removeFile(h.programDiskette(), "PRINTCTL.TST");
     h.press(keys::F4);
     run();
     EXPECT_EQ(messageLine(), "FILE NOT FOUND                ");

@@ -90,7 +90,7 @@ TEST(StorageScenario, SavedAnswersComeBackAtTheNextStart) {
 
 TEST(StorageScenario, AnErrorBeforeTheSavedApplicationIsLoadedStillLoadsIt) {
     EngineHarness h(storageFixture());
-    std::filesystem::remove(h.programDiskette() / "INTRO.STO");   // the intro ends in the recovery
+    removeFile(h.programDiskette(), "INTRO.STO");   // the intro ends in the recovery
     writeFile(h.driveA(), "APP95.STO", savedLayout({"PEREZ", "MARIA"}));
     h.type("k");   // acknowledges message 155
     h.run();
@@ -130,7 +130,7 @@ void writeProtectedSave(EngineHarness& h) {
     pressSave(h);
 }
 
-void noFilesOn(const std::filesystem::path& drive) {
+void noFilesOn(const testing::DriveFolder& drive) {
     EXPECT_FALSE(fileExists(drive, "APP95.STO"));
     EXPECT_FALSE(fileExists(drive, "UNIV95.STO"));
 }
@@ -207,7 +207,7 @@ const Scenario kScenarios[] = {
      }},
     {"no map: message 155", {},
      [](EngineHarness& h) {
-         std::filesystem::remove(h.programDiskette() / "MAPUNIV.STO");
+         removeFile(h.programDiskette(), "MAPUNIV.STO");
          typeAnswers(h, {"PEREZ", "MARIA"});
          writeFile(h.driveA(), "UNIV95.STO", "OLD COPY\r\n");
          pressSave(h);
@@ -219,7 +219,7 @@ const Scenario kScenarios[] = {
      }},
     {"no map: then page 1, field 1", {},
      [](EngineHarness& h) {
-         std::filesystem::remove(h.programDiskette() / "MAPUNIV.STO");
+         removeFile(h.programDiskette(), "MAPUNIV.STO");
          typeAnswers(h, {"PEREZ", "MARIA"});
          pressSave(h);
          h.type("k");
@@ -275,7 +275,7 @@ const Scenario kScenarios[] = {
      "BAD FILE NAME", nullptr},
     {"restore from a named file: a directory is a bad file name", {},
      [](EngineHarness& h) {
-         std::filesystem::create_directory(h.driveA() / "OLD.SAV");
+         makeFolder(h.driveA(), "OLD.SAV");
          h.press(keys::ctrl('W'));
          h.type("AA:OLD.SAV");
          h.press(keys::Enter);
@@ -398,7 +398,7 @@ class RescueOffer : public ::testing::TestWithParam<RescueOfferCase> {};
 
 TEST_P(RescueOffer, AsksOnlyForNewerRescuedAnswers) {
     const RescueOfferCase& c = GetParam();
-    EngineHarness h(storageFixture());
+    EngineHarness h(storageFixture(), HarnessSetup{.onHost = true});   // stamps set on the host's files
     const auto now = std::filesystem::file_time_type::clock::now();
     writeFile(h.driveA(), "APP95.SAV", savedLayout({"RESCUED"}));
     std::filesystem::last_write_time(h.driveA() / "APP95.SAV", now - std::chrono::seconds(c.rescueAgeSeconds));

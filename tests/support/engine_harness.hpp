@@ -15,8 +15,10 @@
 //     EXPECT_EQ(h.colourAt(2, 1), h.paletteColour(tov::messageColour));
 //
 // Files: writeFile(h.driveA(), "APP95.ZRU", ...) puts a saved application on the diskette
-// before the run; faults('A').notReady = true makes drive A: fail. Everything lives under
-// std::filesystem::temp_directory_path() and is removed when the harness goes.
+// before the run; faults('A').notReady = true makes drive A: fail. The drives are folders in
+// memory; a test that works on them with std::filesystem (or hands them to code that reads the
+// host's folders) asks for HarnessSetup{.onHost = true}, and its folders then live under
+// std::filesystem::temp_directory_path() until the harness goes.
 
 #include <filesystem>
 #include <functional>
@@ -27,6 +29,7 @@
 #include "console/console.hpp"
 #include "console/headless.hpp"
 #include "console/keys.hpp"
+#include "console/memory_volume.hpp"
 #include "engine/engine.hpp"
 
 namespace tov::testing {
@@ -72,6 +75,27 @@ struct HarnessSetup {
     int diskettesInA = 1;            // several: the diskette key swaps them (changeDiskette)
     int diskettesInB = 1;            // 0: no diskette in drive B:
     std::vector<std::string> commandWords;   // the command line, e.g. {"MONO"}
+    bool onHost = false;             // the drives as folders of the host rather than in memory
+};
+
+// A folder behind a drive, in the harness's memory or on the host. As a host path (for
+// std::filesystem) it serves only a harness on the host: in memory it raises std::logic_error,
+// so that a test never looks at a host folder that is not there.
+class DriveFolder {
+public:
+    DriveFolder(std::filesystem::path path, std::shared_ptr<console::MemoryVolume> memory)
+        : path_(std::move(path)), memory_(std::move(memory)) {}
+
+    console::MemoryVolume* memory() const { return memory_.get(); }
+    const std::filesystem::path& hostPath() const;
+    operator const std::filesystem::path&() const { return hostPath(); }
+    std::filesystem::path operator/(std::string_view name) const { return hostPath() / name; }
+    // The folder as the drives see it, on either store.
+    const std::filesystem::path& pathOnVolume() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+    std::shared_ptr<console::MemoryVolume> memory_;
 };
 
 // A data set that is already compiled (or written by hand): copied as it stands.
@@ -89,10 +113,10 @@ public:
     EngineHarness& operator=(const EngineHarness&) = delete;
 
     // The folders behind the drives.
-    const std::filesystem::path& programDiskette() const { return programDiskette_; }
-    const std::filesystem::path& driveA() const { return disketteA_.front(); }
-    const std::filesystem::path& driveB() const;
-    const std::filesystem::path& disketteInA(int index) const { return disketteA_.at(index); }
+    const DriveFolder& programDiskette() const { return programDiskette_; }
+    const DriveFolder& driveA() const { return disketteA_.front(); }
+    const DriveFolder& driveB() const;
+    const DriveFolder& disketteInA(int index) const { return disketteA_.at(index); }
 
     console::HeadlessBackend& keys() { return backend_; }
     // Called on every poll of the keyboard, before the key is taken from the script.
@@ -129,6 +153,7 @@ public:
 
 private:
     void buildConsole(const HarnessSetup& setup);
+    std::vector<DriveFolder> makeDiskettes(char drive, int count);
 
     struct ObservedBackend : console::HeadlessBackend {
         std::function<void()> onPoll;
@@ -138,25 +163,35 @@ private:
         }
     };
 
-    std::filesystem::path root_;
-    std::filesystem::path programDiskette_;
-    std::vector<std::filesystem::path> disketteA_, disketteB_;
+    std::shared_ptr<console::MemoryVolume> memory_;   // none: the drives are on the host
+    std::filesystem::path root_;                      // on the host, or in memory
+    DriveFolder programDiskette_;
+    std::vector<DriveFolder> disketteA_, disketteB_;
     ObservedBackend backend_;
     console::CapturePrinter* printer_ = nullptr;   // owned by the console
     std::unique_ptr<console::Console> console_;
     std::unique_ptr<Engine> engine_;
 };
 
-// Files on a drive's folder, by the name as it is to stand there (DOS names: "APP95.ZRU").
+// Files on a drive's folder (or a host folder), by the name as it is to stand there (DOS
+// names: "APP95.ZRU").
 void writeFile(const std::filesystem::path& folder, std::string_view name, std::string_view bytes);
 std::string readFile(const std::filesystem::path& folder, std::string_view name);
 bool fileExists(const std::filesystem::path& folder, std::string_view name);
+void writeFile(const DriveFolder& folder, std::string_view name, std::string_view bytes);
+std::string readFile(const DriveFolder& folder, std::string_view name);
+bool fileExists(const DriveFolder& folder, std::string_view name);
+void removeFile(const DriveFolder& folder, std::string_view name);
+void makeFolder(const DriveFolder& folder, std::string_view name);
 // The lines of a text file written with CR LF ends (the last line end does not open a line).
 std::vector<std::string> readLines(const std::filesystem::path& folder, std::string_view name);
+std::vector<std::string> readLines(const DriveFolder& folder, std::string_view name);
 // Replaces record n (1-based) of a fixed-record file, blank-padding or cutting the text to the
 // record length: for data sets with one bad item.
 void replaceRecord(const std::filesystem::path& folder, std::string_view name, int recordLength,
                    int recordNumber, std::string_view text);
+void replaceRecord(const DriveFolder& folder, std::string_view name, int recordLength, int recordNumber,
+                   std::string_view text);
 
 // A source folder written by a test itself: files added one by one, compiled by the harness.
 class SourceFolder {

@@ -24,7 +24,43 @@ bool fileExists(const std::filesystem::path& folder, std::string_view name) {
     return std::filesystem::exists(folder / name, ignored);
 }
 
-std::vector<std::string> readLines(const std::filesystem::path& folder, std::string_view name) {
+void writeFile(const DriveFolder& folder, std::string_view name, std::string_view bytes) {
+    if (!folder.memory()) return writeFile(folder.hostPath(), name, bytes);
+    folder.memory()->put(folder.pathOnVolume() / name, std::string(bytes));
+}
+
+std::string readFile(const DriveFolder& folder, std::string_view name) {
+    if (!folder.memory()) return readFile(folder.hostPath(), name);
+    const auto bytes = folder.memory()->contents(folder.pathOnVolume() / name);
+    if (!bytes) throw std::runtime_error("cannot read " + (folder.pathOnVolume() / name).string());
+    return *bytes;
+}
+
+bool fileExists(const DriveFolder& folder, std::string_view name) {
+    if (!folder.memory()) return fileExists(folder.hostPath(), name);
+    return folder.memory()->status(folder.pathOnVolume() / name).has_value();
+}
+
+void removeFile(const DriveFolder& folder, std::string_view name) {
+    if (!folder.memory()) {
+        std::filesystem::remove(folder / name);
+        return;
+    }
+    folder.memory()->remove(folder.pathOnVolume() / name);
+}
+
+void makeFolder(const DriveFolder& folder, std::string_view name) {
+    if (!folder.memory()) {
+        std::filesystem::create_directory(folder / name);
+        return;
+    }
+    folder.memory()->makeFolder(folder.pathOnVolume() / name);
+}
+
+namespace {
+
+template <typename Folder>
+std::vector<std::string> linesOf(const Folder& folder, std::string_view name) {
     const std::string bytes = readFile(folder, name);
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -40,8 +76,9 @@ std::vector<std::string> readLines(const std::filesystem::path& folder, std::str
     return lines;
 }
 
-void replaceRecord(const std::filesystem::path& folder, std::string_view name, int recordLength,
-                   int recordNumber, std::string_view text) {
+template <typename Folder>
+void replaceRecordOf(const Folder& folder, std::string_view name, int recordLength, int recordNumber,
+                     std::string_view text) {
     std::string bytes = readFile(folder, name);
     const std::size_t length = static_cast<std::size_t>(recordLength);
     const std::size_t start = static_cast<std::size_t>(recordNumber - 1) * length;
@@ -50,6 +87,24 @@ void replaceRecord(const std::filesystem::path& folder, std::string_view name, i
     record.resize(length, ' ');
     bytes.replace(start, length, record);
     writeFile(folder, name, bytes);
+}
+
+}  // namespace
+
+std::vector<std::string> readLines(const std::filesystem::path& folder, std::string_view name) {
+    return linesOf(folder, name);
+}
+
+std::vector<std::string> readLines(const DriveFolder& folder, std::string_view name) { return linesOf(folder, name); }
+
+void replaceRecord(const std::filesystem::path& folder, std::string_view name, int recordLength,
+                   int recordNumber, std::string_view text) {
+    replaceRecordOf(folder, name, recordLength, recordNumber, text);
+}
+
+void replaceRecord(const DriveFolder& folder, std::string_view name, int recordLength, int recordNumber,
+                   std::string_view text) {
+    replaceRecordOf(folder, name, recordLength, recordNumber, text);
 }
 
 SourceFolder::SourceFolder() : path_(makeTemporaryFolder("tov-source")) {}

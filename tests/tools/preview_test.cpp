@@ -24,7 +24,7 @@ std::string firstDifference(const console::Screen& expected, const console::Scre
 }
 
 TEST(Preview, SamplePageOneIsTheScreenTheApplicantFirstSees) {
-    EngineHarness h(sampleSource("zru"));
+    EngineHarness h(sampleSource("zru"), HarnessSetup{.onHost = true});   // the preview reads the host's folder
     h.press(keys::Esc);   // past the intro pages
     h.run();
     const auto pictures = preview::paintPages(h.programDiskette(), {.onlyPage = 1});
@@ -33,7 +33,7 @@ TEST(Preview, SamplePageOneIsTheScreenTheApplicantFirstSees) {
 }
 
 TEST(Preview, ExamplesAreTheScreenOfF5) {
-    EngineHarness h(sampleSource("zru"));
+    EngineHarness h(sampleSource("zru"), HarnessSetup{.onHost = true});   // the preview reads the host's folder
     h.press(keys::Esc);
     h.press(keys::F5);
     h.run();

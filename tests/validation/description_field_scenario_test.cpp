@@ -77,7 +77,7 @@ TEST_F(DescriptionField, ACodeOfThe0999KindLetsTheApplicantTypeADescription) {
 }
 
 TEST_F(DescriptionField, AMissingCodeTableGoesToTheErrorRecoveryAndCreatesNoFile) {
-    std::filesystem::remove(h.programDiskette() / "CODE15.TST");
+    removeFile(h.programDiskette(), "CODE15.TST");
     startOnPage3({{11, "OLD DESCRIPTION"}});
     enterThroughToTheDescription();
     h.run();
