@@ -176,6 +176,25 @@ export async function leaveIntro(tab) {
 }
 
 
+// The application in the browser's first page, its intro showing.
+export async function openApplication(endpoint, base) {
+  const page = await openPage(endpoint);
+  await page.send('Page.enable');
+  const tab = driver(page, base);
+  await tab.open('index.html?program=application');
+  await tab.shows('the intro', 'ZRU UNIVERSITY', 20);
+  return tab;
+}
+
+// From the intro to page 1: the social security number and the surname typed, the cursor in
+// the first name field.
+export async function typeNames(tab, surname) {
+  await leaveIntro(tab);
+  await tab.answer('TYPE YOUR SOCIAL SECURITY NUMBER', '123-45-6789');
+  await tab.answer('TYPE YOUR LAST (FAMILY) NAME', surname);
+  await tab.shows('the first name field', 'TYPE YOUR FIRST (GIVEN) NAME');
+}
+
 // Runs `test({ endpoint, base, scratch })` in a fresh headless Chromium on the site served at
 // `base` (with `extras`), `scratch` a folder of its own; exits 1 on a failure, 77 when there is
 // no Chromium or no site.

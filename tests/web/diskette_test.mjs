@@ -7,7 +7,7 @@ import { spawnSync } from 'node:child_process';
 import { existsSync, mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
-import { connect, driver, leaveIntro, openPage, runInChromium } from './chromium.mjs';
+import { connect, leaveIntro, openApplication, runInChromium, typeNames } from './chromium.mjs';
 
 const [site] = process.argv.slice(2);
 
@@ -48,19 +48,9 @@ function makeZip(path, files, options = {}) {
 }
 
 await runInChromium(site, async ({ endpoint, base, scratch }) => {
-  const page = await openPage(endpoint);
-  await page.send('Page.enable');
-  const tab = driver(page, base);
+  const tab = await openApplication(endpoint, base);
   const { press, type, shows, evaluate, eventually } = tab;
-  await tab.open('index.html?program=application');
-  await shows('the intro', 'ZRU UNIVERSITY');
-  await leaveIntro(tab);
-  await shows('the first field', 'TYPE YOUR SOCIAL SECURITY NUMBER');
-  await type('123-45-6789');
-  await press('Enter');
-  await type('GARCIA');
-  await press('Enter');
-  await shows('the first name field', 'TYPE YOUR FIRST (GIVEN) NAME');
+  await typeNames(tab, 'GARCIA');
   await press('F10');
   await shows('the save question', 'SAVE YOUR APPLICATION ON THE DISKETTE?');
   await type('y');
@@ -90,8 +80,8 @@ await runInChromium(site, async ({ endpoint, base, scratch }) => {
                       .find(b => b.textContent.startsWith(${JSON.stringify(answer)})).click()`);
     await eventually(`the dialog answered ${answer}`, dialogText, text => text !== asked);
   };
-  const input = (await page.send('Runtime.evaluate', { expression: "document.getElementById('diskette-file')" })).result;
-  const upload = files => page.send('DOM.setFileInputFiles', { files, objectId: input.objectId });
+  const input = (await tab.send('Runtime.evaluate', { expression: "document.getElementById('diskette-file')" })).result;
+  const upload = files => tab.send('DOM.setFileInputFiles', { files, objectId: input.objectId });
 
   // Bad uploads: a message that says why, and drive A: as it was.
   const before = await driveA();
@@ -144,5 +134,5 @@ await runInChromium(site, async ({ endpoint, base, scratch }) => {
   await shows('the uploaded surname after a reload', 'LAST NAME [MORALES');
   console.log('PASS: a copy downloaded, bad uploads refused, an uploaded diskette loaded with F9 and kept');
   browser.close();
-  page.close();
+  tab.close();
 });

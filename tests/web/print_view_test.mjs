@@ -2,24 +2,14 @@
 // its own with the job's sheets laid out as the printer puts them (66 lines of at most 80
 // columns, a new sheet at each form feed), the answers filled in, and the print dialog asked for.
 // Usage: node --experimental-websocket print_view_test.mjs SITE-DIR. Exit status 77: no Chromium.
-import { connect, driver, leaveIntro, openPage, pageTargets, runInChromium } from './chromium.mjs';
+import { connect, openApplication, pageTargets, runInChromium, typeNames } from './chromium.mjs';
 
 const [site] = process.argv.slice(2);
 
 await runInChromium(site, async ({ endpoint, base }) => {
-  const page = await openPage(endpoint);
-  await page.send('Page.enable');
-  const tab = driver(page, base);
+  const tab = await openApplication(endpoint, base);
   const { press, type, shows, eventually } = tab;
-  await tab.open('index.html?program=application');
-  await shows('the intro', 'ZRU UNIVERSITY');
-  await leaveIntro(tab);
-  await shows('the first field', 'TYPE YOUR SOCIAL SECURITY NUMBER');
-  await type('123-45-6789');
-  await press('Enter');
-  await type('GARCIA');
-  await press('Enter');
-  await shows('the first name field', 'TYPE YOUR FIRST (GIVEN) NAME');
+  await typeNames(tab, 'GARCIA');
 
   await press('F4');
   await shows('the print menu', 'TYPE DESIRED NUMBER');
@@ -50,5 +40,5 @@ await runInChromium(site, async ({ endpoint, base }) => {
   await shows('the print menu after the job', 'TYPE DESIRED NUMBER');
   console.log(`PASS: a print job in a print view of ${sheets.length} sheets, the print dialog asked for`);
   view.close();
-  page.close();
+  tab.close();
 });

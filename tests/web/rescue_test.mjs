@@ -2,7 +2,7 @@
 // being typed, are offered again after the tab is reloaded, and after it is closed and the
 // application opened in a new tab; an essay never saved is offered again after a reload.
 // Usage: node --experimental-websocket rescue_test.mjs SITE-DIR. Exit status 77: no Chromium.
-import { connect, driver, leaveIntro, openPage, runInChromium } from './chromium.mjs';
+import { connect, openApplication, runInChromium, typeNames } from './chromium.mjs';
 
 const [site] = process.argv.slice(2);
 
@@ -14,25 +14,10 @@ async function takeRescue(tab) {
   await tab.type('y');
 }
 
-async function application(endpoint, base) {
-  const page = await openPage(endpoint);
-  await page.send('Page.enable');
-  const tab = driver(page, base);
-  await tab.open('index.html?program=application');
-  return tab;
-}
-
 await runInChromium(site, async ({ endpoint, base }) => {
-  const tab = await application(endpoint, base);
+  const tab = await openApplication(endpoint, base);
   const { press, type, shows } = tab;
-  await shows('the intro', 'ZRU UNIVERSITY');
-  await leaveIntro(tab);
-  await shows('the first field', 'TYPE YOUR SOCIAL SECURITY NUMBER');
-  await type('123-45-6789');
-  await press('Enter');
-  await type('GARCIA');
-  await press('Enter');
-  await shows('the first name field', 'TYPE YOUR FIRST (GIVEN) NAME');
+  await typeNames(tab, 'GARCIA');
   await type('MARIA');   // still being typed
 
   await tab.reload();
@@ -47,7 +32,7 @@ await runInChromium(site, async ({ endpoint, base }) => {
   const browser = await connect(endpoint);
   await browser.send('Target.createTarget', { url: 'about:blank' });   // the browser stays open
   await tab.send('Page.close');
-  const reopened = await application(endpoint, base);
+  const reopened = await openApplication(endpoint, base);
   await takeRescue(reopened);
   await reopened.shows('the surname being typed when the tab was closed', 'LAST NAME [LOPEZ');
   await reopened.shows('with the earlier answers', 'FIRST [MARIA');
