@@ -161,8 +161,9 @@ Module.tovConsole = (() => {
   // (asks meanwhile join that one); the promise says when what the drives hold now is stored.
   let written = Promise.resolve();
   let queued = false;
+  let driveRead = true;   // false: the storage refused the read, and drive A: is the tab's memory
   function saveDrives() {
-    if (queued) return written;
+    if (!driveRead || queued) return written;
     queued = true;
     written = written.then(() => { queued = false; return writeDrives(); });
     return written;
@@ -179,7 +180,8 @@ Module.tovConsole = (() => {
   }
 
   const driveStates = { saving: 'A: saving\u2026', saved: 'A: saved in this browser',
-                        failed: 'A: NOT saved: the browser refused its storage' };
+                        failed: 'A: NOT saved: the browser refused its storage',
+                        unread: 'A: NOT read: the browser refused its storage' };
   function showDriveState(state) {
     document.documentElement.dataset.drives = state;
     const shown = document.getElementById('drive-state');
@@ -238,10 +240,21 @@ Module.tovConsole = (() => {
     FS.mkdir(driveA);
     FS.mount(IDBFS, {}, driveA);
     addRunDependency('drive-a');
-    FS.syncfs(true, () => {
+    FS.syncfs(true, error => {
+      if (error) keepDriveInMemory();
       if (Module.tovDriveStash.putBack()) saveDrives();
       removeRunDependency('drive-a');
     });
+  }
+
+  // After a refused read drive A: in the tab is not what the storage holds, and writing it back
+  // (a save's fsync does too) would remove the files saved there before: the drive is then the
+  // tab's memory alone.
+  function keepDriveInMemory() {
+    driveRead = false;
+    FS.unmount(driveA);
+    FS.mount(MEMFS, {}, driveA);
+    showDriveState('unread');
   }
 
   // The font before the first screen: a row drawn in a stand-in font has other widths.

@@ -5,7 +5,7 @@
 //   the start page; the essay picked there: typed, saved with F10 and with a click on its Save
 //   button, found after a reload, on the same drive A: as the application's answers; a second
 //   data set folder named in the URL, and folders that are missing, broken or not of this site
-//   said on the page.
+//   said on the page; the browser's storage refusing a write, then a read.
 // It prints what it measures (first screen after the navigation, a key to the screen) and
 // passes or fails on behaviour alone.
 // Usage: node --experimental-websocket browser_test.mjs SITE-DIR OUTPUT-DIR
@@ -182,6 +182,53 @@ async function dataSetFolders(tab) {
   }
 }
 
+// The browser's storage refusing drive A: (IndexedDB failing as when the site's quota is used
+// up or storage is turned off). A refused write is said beside the key bar until a write is
+// kept. A refused read at the start is said there too, and the saves of that session do not
+// overwrite what the storage holds: the application's files are still there afterwards.
+async function storageRefused(tab) {
+  const driveState = () => tab.text('drive-state');
+  await tab.open('index.html?program=essay');
+  await tab.shows('the instructions', 'The essay is a required part of your application.');
+  await tab.press('Enter');
+  await tab.press('Enter');
+  await tab.shows('the saved essay', 'my essay. More');
+  await tab.evaluate(`window.keptPut = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = () => { throw new DOMException('the test refuses it', 'QuotaExceededError'); }`);
+  await tab.type('!');
+  await tab.press('F10');
+  await tab.eventually('the refused write said', driveState, state => state.includes('A: NOT saved'));
+  await tab.evaluate('IDBObjectStore.prototype.put = window.keptPut');
+  await tab.type('?');
+  await tab.press('F10');
+  await tab.eventually('a kept write said', driveState, state => state.includes('A: saved in this browser'));
+
+  const { identifier } = await tab.send('Page.addScriptToEvaluateOnNewDocument', { source: `(() => {
+    const kept = IDBIndex.prototype.openKeyCursor;   // the first read refused, the writes let through
+    let refused = false;
+    IDBIndex.prototype.openKeyCursor = function (...how) {
+      if (refused) return kept.apply(this, how);
+      refused = true;
+      throw new DOMException('the test refuses it', 'UnknownError');
+    };
+  })();` });
+  await tab.reload();
+  await tab.eventually('the refused read said', driveState, state => state.includes('A: NOT read'));
+  await tab.shows('the instructions', 'The essay is a required part of your application.');
+  await tab.press('Enter');
+  await tab.press('Enter');
+  await tab.shows('the buttons', 'F10 Save');
+  await tab.type('Another essay');
+  await tab.press('F10');
+  await tab.shows('the save done', 'Another essay');
+  await tab.eventually('the refused read still said', driveState, state => state.includes('A: NOT read'));
+  await tab.send('Page.removeScriptToEvaluateOnNewDocument', { identifier });
+  await tab.reload();
+  await tab.shows('the instructions again', 'The essay is a required part of your application.', 20);
+  const drive = await tab.evaluate("FS.readdir('/drive-a')");
+  if (!drive.includes('APP95.ZRU')) throw new Error(`a save after a refused read removed the stored files: ${drive}`);
+}
+
 function keyFigures(keys) {
   const sorted = [...keys].sort((a, b) => a.milliseconds - b.milliseconds);
   const framed = keys.filter(key => key.beforeNextFrame).length;
@@ -200,9 +247,10 @@ await runInChromium(site, async ({ endpoint, base }) => {
   const app = await application(tab);
   const editor = await essay(tab);
   await dataSetFolders(tab);
+  await storageRefused(tab);
   console.log(`first screen after the navigation: the application ${app.firstScreen.toFixed(0)} ms, ` +
               `the essay ${editor.firstScreen.toFixed(0)} ms (start page, then the program)`);
   console.log(keyFigures(app.keys));
-  console.log('PASS: start page, application (pick list, F6, F10, reload), essay (F10, a click, reload), data set folders');
+  console.log('PASS: start page, application (pick list, F6, F10, reload), essay (F10, a click, reload), data set folders, storage refused');
   page.close();
 }, brokenFolders);
