@@ -19,6 +19,8 @@ bash "$here/terminal_bytes.sh"
 echo
 bash "$here/idle_cpu.sh" "$idle_seconds"
 echo
+bash "$here/memory.sh"
+echo
 bash "$here/keys.sh"
 echo
 bash "$here/benchmarks.sh"

@@ -8,7 +8,7 @@
 #        complete  the bash completion offers the options and folders
 #        deb       cpack builds the package; dpkg-deb lists the programs, man pages and sample
 #        pdf       the installed essay editor prints a PDF through the module in lib/tov/; a
-#                  missing or broken module is a printer fault that the program names at exit
+#                  missing or broken module is a printer fault that the programs name at exit
 set -euo pipefail
 
 check=$1
@@ -164,6 +164,39 @@ check_pdf() {
         [[ $(cat "$work/$broken.err") == *"$reason"* ]] ||
             fail "the $broken module is named '$(cat "$work/$broken.err")', not '$reason'"
     done
+
+    # The application entry program without the module: its printer error (message 156) at
+    # every try of the job, the unexpected error after the fourth, and the cause at the end.
+    rm -f "$module"
+    pane=entry
+    mkdir -p "$work/entry"
+    tmux_ new-session -d -s entry -x 80 -y 25 \
+        "cd '$work/entry' && env -i PATH=/usr/bin:/bin HOME=/tmp TERM=tmux-256color LANG=C.UTF-8 \
+         '$prefix/bin/tovzru95' --program '$prefix/share/tov/zru' --printer '$work/entry.pdf' 2>'$work/entry.err'; \
+         echo status=\$?; sleep 60"
+    eventually "the intro" shows "ZRU UNIVERSITY"
+    keys Escape
+    eventually "page 1" shows "PERSONAL DATA"
+    keys F4
+    eventually "the print menu" shows "TYPE DESIRED NUMBER"
+    keys 5
+    eventually "the copies prompt" shows "QUANTITY"
+    keys 1
+    eventually "the printer prompt" shows "MAKE SURE YOUR PRINTER IS READY"
+    keys Enter
+    local try
+    for try in 1 2 3 4; do
+        eventually "the printer error, try $try" shows "THE PRINTER IS NOT READY"
+        keys Space
+    done
+    eventually "the unexpected error" shows "AN UNEXPECTED ERROR OCCURRED"
+    keys Space
+    eventually "page 1 again" shows "TYPE YOUR SOCIAL SECURITY NUMBER"
+    keys F7
+    eventually "the end" shows "status=0"
+    [[ ! -e $work/entry.pdf ]] || fail "tovzru95 wrote a PDF without its module"
+    [[ $(cat "$work/entry.err") == "tovzru95: printing failed: tov-pdf-printer.so is neither in $home/bin nor in $home/lib/tov" ]] ||
+        fail "tovzru95 ended with '$(cat "$work/entry.err")'"
 }
 
 "check_$check"
