@@ -51,6 +51,10 @@ const pageProbe = `(() => {
   }, true);
 })();`;
 
+// The page's time of its first frame with text on the screen (the frame may follow the text).
+const firstScreenShown = async tab =>
+  (await tab.eventually('the first screen\'s frame', () => tab.probe(), probe => probe.firstScreen !== null)).firstScreen;
+
 async function screenshot(tab, name) {
   mkdirSync(output, { recursive: true });
   const shot = await tab.send('Page.captureScreenshot', { format: 'png' });
@@ -63,7 +67,7 @@ async function application(tab) {
   await screenshot(tab, 'start-page.png');
   await tab.pick('application');
   await tab.shows('the intro', 'ZRU UNIVERSITY');
-  const { firstScreen } = await tab.probe();
+  const firstScreen = await firstScreenShown(tab);
   await leaveIntro(tab);
   await screenshot(tab, 'page-1.png');
 
@@ -119,7 +123,7 @@ async function application(tab) {
 async function essay(tab) {
   await tab.pick('essay');
   await tab.shows('the instructions', 'The essay is a required part of your application.');
-  const { firstScreen } = await tab.probe();
+  const firstScreen = await firstScreenShown(tab);
   await tab.press('Enter');
   await tab.shows('page 2 of the instructions', '3.  Transfer students');
   await tab.press('Enter');
