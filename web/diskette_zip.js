@@ -73,7 +73,8 @@ Module.tovZip = (() => {
   }
 
   // The files of a .zip file's bytes, each checked against its CRC-32. Raises an Error that
-  // says what is wrong with the archive ("is damaged", "holds X encrypted"); limit: the most bytes a file may unpack to.
+  // says what is wrong with the archive ("is damaged", "holds X encrypted"); limit: the most
+  // bytes all the files together may unpack to.
   async function read(bytes, limit) {
     const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
     let end = -1;
@@ -83,6 +84,7 @@ Module.tovZip = (() => {
     const count = view.getUint16(end + 10, true);
     let at = view.getUint32(end + 16, true);
     const files = [];
+    let total = 0;
     for (let i = 0; i < count; ++i) {
       if (at + 46 > bytes.length || view.getUint32(at, true) !== 0x02014B50) throw new Error('is damaged (its list of files)');
       const flags = view.getUint16(at + 8, true);
@@ -97,7 +99,8 @@ Module.tovZip = (() => {
       at += 46 + skip;
       if (flags & 1) throw new Error(`holds ${name} encrypted`);
       if (method !== 0 && method !== 8) throw new Error(`holds ${name} packed in a way this page cannot unpack`);
-      if (size > limit) throw new Error(`holds ${name}, larger than a diskette`);
+      total += size;
+      if (total > limit) throw new Error('holds more than a 1.44 MB diskette');
       if (local + 30 > bytes.length || view.getUint32(local, true) !== 0x04034B50) throw new Error(`holds ${name} damaged`);
       const start = local + 30 + view.getUint16(local + 26, true) + view.getUint16(local + 28, true);
       if (start + packed > bytes.length) throw new Error(`holds ${name} cut short`);

@@ -25,7 +25,8 @@ with zipfile.ZipFile(sys.argv[1]) as z:
                       'files': {n: z.read(n).decode('latin-1') for n in z.namelist()}}))`;
 
 // argv: the zip, then name=text pairs (text in Latin-1); JSON options in TOV_ZIP: deflate, and
-// damage (a bit flipped at this offset, or in the first occurrence of this text).
+// damage (a bit flipped at this offset, or in the first occurrence of this text), blanks
+// (name -> how many blanks the file holds).
 const writeZip = `
 import json, os, sys, zipfile
 options = json.loads(os.environ.get('TOV_ZIP', '{}'))
@@ -34,6 +35,8 @@ with zipfile.ZipFile(sys.argv[1], 'w', method) as z:
     for pair in sys.argv[2:]:
         name, text = pair.split('=', 1)
         z.writestr(zipfile.ZipInfo(name, (1995, 12, 25, 14, 5, 0)), text.encode('latin-1'), method)
+    for name, size in options.get('blanks', {}).items():
+        z.writestr(zipfile.ZipInfo(name, (1995, 12, 25, 14, 5, 0)), b' ' * size, method)
 if options.get('damage'):
     data = bytearray(open(sys.argv[1], 'rb').read())
     at = options['damage'] if isinstance(options['damage'], int) else data.find(options['damage'].encode())
@@ -92,6 +95,8 @@ await runInChromium(site, async ({ endpoint, base, scratch }) => {
     [[makeZip(join(scratch, 'long.zip'), { 'APPLICATION.ZRU': app })], 'APPLICATION.ZRU, which is no DOS file name'],
     [[makeZip(join(scratch, 'twice.zip'), { 'APP95.ZRU': app, 'app95.zru': app })], 'holds app95.zru twice'],
     [[makeZip(join(scratch, 'damaged.zip'), { 'APP95.ZRU': app }, { damage: 'GARCIA' })], 'holds APP95.ZRU damaged'],
+    [[makeZip(join(scratch, 'full.zip'), { 'APP95.ZRU': app }, { deflate: true, blanks: { 'ESSAY.ZRU': 1500000 } })],
+     'holds more than a 1.44 MB diskette'],
     [[makeZip(join(scratch, 'deflated-damaged.zip'), { 'APP95.ZRU': app }, { deflate: true, damage: 30 + 'APP95.ZRU'.length + 20 })],
      'holds APP95.ZRU damaged'],
   ];
