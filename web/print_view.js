@@ -5,7 +5,7 @@ Module.tovPrintView = (() => {
   const jobs = [];
 
   function openView(number) {
-    return window.open('print_view.html#' + number, 'tov-print-' + number) !== null;
+    return window.open('print_view.html#' + number, '_blank') !== null;
   }
 
   function offerBlockedView(number) {
