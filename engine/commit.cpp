@@ -20,14 +20,15 @@ bool isBlankEntry(const std::string& text) {
 }  // namespace
 
 void commitField(Engine& e) {
-    if (e.editLine.empty()) {
-        redrawField(e);
-        return;
-    }
+    commitTypedText(e);
+    redrawField(e);
+}
+
+void commitTypedText(Engine& e) {
+    if (e.editLine.empty()) return;
     e.editLen = static_cast<int>(e.editLine.size());
     if (isBlankEntry(e.editLine)) e.editLine.clear();
     e.answers.set(e.currentField, e.editLine);
-    redrawField(e);
 }
 
 void loadFieldGeometry(Engine& e) {

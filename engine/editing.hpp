@@ -25,6 +25,9 @@ Step copyAnswer(Engine& e);             // Ctrl+C
 Step cutAnswer(Engine& e);              // Ctrl+B, Ctrl+D, Ctrl+X, Del with nothing typed
 Step pasteAnswer(Engine& e);            // Ctrl+V
 void commitField(Engine& e);
+// The commit without drawing the field again: for the commands that draw the screen themselves
+// or come back to the field as it stands.
+void commitTypedText(Engine& e);
 void loadFieldGeometry(Engine& e);
 Step wrapIntoNextField(Engine& e);
 void overflowWarning(Engine& e);

@@ -1,4 +1,5 @@
-// The moves between fields and pages bound to the cursor keys.
+// The moves between fields and pages bound to the cursor keys. Every move commits first:
+// what was typed into the field is never lost by leaving it.
 #include "engine/editing.hpp"
 #include "engine/field_definition.hpp"
 #include "engine/navigation.hpp"
@@ -87,12 +88,14 @@ Step lastFieldOfPage(Engine& e) {
 }
 
 Step previousPage(Engine& e) {
+    commitField(e);
     goToPreviousShownPage(e);
     e.currentField = pageFirstField(e, e.currentPage);
     return Step::EnterPage;
 }
 
 Step nextPage(Engine& e) {
+    commitField(e);
     e.currentPage += 1;
     if (e.currentPage > e.pages.pageCount) e.currentPage = 1;
     e.currentField = pageFirstField(e, e.currentPage);

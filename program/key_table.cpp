@@ -19,6 +19,26 @@ namespace scan = console::scan;
 bool typing(const Engine& e) { return !e.editLine.empty(); }
 bool checking(const Engine& e) { return e.entryMode == EntryMode::Checking; }
 
+// The commands that leave the field, take the page off the screen, or save, print, check or
+// carry over the answers. What was typed is committed first, as a move commits: they act on
+// what the screen shows, and nothing typed is lost.
+bool commitsFirst(const Engine& e, const console::Key& key) {
+    using console::ascii::ctrl;
+    if (console::isExtended(key)) {
+        switch (console::scanCode(key)) {
+        case scan::F1: case scan::F3: case scan::F4: case scan::F5:
+        case scan::F6: case scan::F7: case scan::F8: case scan::F10: return true;
+        default: return false;
+        }
+    }
+    switch (static_cast<char>(console::characterCode(key))) {
+    case ctrl('J'): case ctrl('L'): case ctrl('P'): case ctrl('Q'):
+    case ctrl('R'): case ctrl('S'): case ctrl('U'): return true;
+    case ctrl('K'): case ctrl('N'): return checking(e);   // outside a pass they do nothing
+    default: return false;
+    }
+}
+
 Step functionKeyTwo(Engine& e) {
     if (fieldDef(e, e.currentField).isPickList()) return Step::OpenFieldPickList;
     return loadAnswerForEditing(e);
@@ -87,6 +107,7 @@ Step controlKeyCommand(Engine& e, char code) {
 }  // namespace
 
 Step dispatchKey(Engine& e, const console::Key& key) {
+    if (commitsFirst(e, key)) commitTypedText(e);
     if (console::isExtended(key)) return extendedKeyCommand(e, console::scanCode(key));
     const std::uint8_t code = console::characterCode(key);
     if (code >= 1 && code <= 27) return controlKeyCommand(e, static_cast<char>(code));

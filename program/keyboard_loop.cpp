@@ -24,7 +24,10 @@ Step keyboardLoop(Engine& e) {
     placeCursorAtEditPosition(e);   // where a screen reader follows the typing
     for (;;) {
         const std::optional<console::Key> polled = pollKeyBeforeIdle(e);
-        if (!polled) return Step::IdleScreen;
+        if (!polled) {
+            commitTypedText(e);   // the idle screen takes the page away, never the typing
+            return Step::IdleScreen;
+        }
         const console::Key& key = *polled;
         if (key.empty()) continue;
         e.lastKeyTime = e.console.secondsOfDay();
