@@ -1,6 +1,7 @@
 // How long the essay editor's text work takes on a long essay (reporting only).
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 #include "essay/essay_desk.hpp"
@@ -54,6 +55,26 @@ void keyInAnEssayOf(benchmark::State& state) { keyInAnEssay(state, false); }
 BENCHMARK(keyInAnEssayOf)->Arg(1'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
 void keyWithSpellingInAnEssayOf(benchmark::State& state) { keyInAnEssay(state, true); }
 BENCHMARK(keyWithSpellingInAnEssayOf)->Arg(1'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+
+// The same typing as the first keys after the essay is opened: whatever the opening left for
+// the first edit to do (moving the text or its rows out of the way) is paid here.
+void firstKeysAfterOpening(benchmark::State& state) {
+    const std::string essay = essayOfSize(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto desk = std::make_unique<EssayDesk>();
+        openOn(*desk, essay);
+        for (int k = 0; k < kKeysPerBatch / 2; ++k) desk->script.type("a").key(std::string(1, '\b'));
+        state.ResumeTiming();
+        desk->run();
+        state.PauseTiming();
+        desk.reset();
+        state.ResumeTiming();
+    }
+    state.counters["per_key"] = benchmark::Counter(
+        kKeysPerBatch, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(firstKeysAfterOpening)->Arg(1'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
 
 // Ctrl+V of a clipboard of `bytes` characters into an empty essay.
 void pasteOf(benchmark::State& state) {
