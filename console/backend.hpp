@@ -28,7 +28,9 @@ public:
 
     // Brings the terminal in line with `screen`, the console's copy of what it presents; `changes`
     // names the cells that differ from the previous present. The copy stays as it is until the
-    // next present, so a backend may draw from it again at any time (after a resize, say).
+    // next present, so a backend may draw from it again at any time (after a resize, say). While
+    // keys come faster than they are handled, a backend may hold the update back for its next
+    // wait, which sends it unless more keys come first.
     virtual void present(const Screen& screen, const ScreenChanges& changes) = 0;
     virtual Key readKey() = 0;                        // the next DOS key, or "" at once when none
     // Sleeps until a key is waiting or `seconds` have passed (infinity: until a key).
