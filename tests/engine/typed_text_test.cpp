@@ -23,10 +23,11 @@ struct LeavingKey {
     const char* name;
     std::vector<console::Key> keys;          // pressed right after the typing, without Enter
     std::vector<console::Key> before = {};   // pressed before the typing
-    double pauseFirst = 0;              // seconds without a key before `keys` (the idle screen)
-    bool quits = false;                 // the program ends
-    bool saves = false;                 // APP95.TST holds the typing
-    bool prints = false;                // the printed page too
+    double pauseFirst = 0;                   // seconds without a key before `keys` (the idle screen)
+    bool quits = false;                      // the program ends
+    bool saves = false;                      // APP95.TST holds the typing
+    bool prints = false;                     // the printed page too
+    bool checks = false;                     // the pass finds the last name given and goes past it
 };
 
 void PrintTo(const LeavingKey& c, std::ostream* out) { *out << c.name; }
@@ -47,8 +48,8 @@ const LeavingKey kLeavingKeys[] = {
     {.name = "F5Examples", .keys = {F5, " "}},
     {.name = "CtrlUColours", .keys = {ctrl('U')}},
     {.name = "IdleScreen", .keys = {" "}, .pauseFirst = 200},
-    {.name = "F6WholeCheck", .keys = {F6}},
-    {.name = "CtrlRPageCheck", .keys = {ctrl('R')}},
+    {.name = "F6WholeCheck", .keys = {F6}, .checks = true},
+    {.name = "CtrlRPageCheck", .keys = {ctrl('R')}, .checks = true},
     {.name = "CtrlKEndsTheCheckPass", .keys = {ctrl('K')}, .before = kCheckPassStopped},
     {.name = "CtrlNGoesOnWithTheCheckPass", .keys = {ctrl('N')}, .before = kCheckPassStopped},
     {.name = "F8TransferLeftWithEsc", .keys = {F8, Esc}},
@@ -79,6 +80,9 @@ TEST_P(LeavingKeys, KeepWhatWasTyped) {
         const std::vector<std::string> saved = readLines(h.driveA(), "APP95.TST");
         ASSERT_FALSE(saved.empty());
         EXPECT_EQ(saved[0], kTyped);
+    }
+    if (c.checks) {
+        EXPECT_NE(h.engine().currentField, field::lastName) << h.screenDump();
     }
     if (c.prints) {
         EXPECT_NE(h.printed().find(kTyped), std::string::npos) << h.printed();
