@@ -19,23 +19,27 @@ namespace scan = console::scan;
 bool typing(const Engine& e) { return !e.editLine.empty(); }
 bool checking(const Engine& e) { return e.entryMode == EntryMode::Checking; }
 
-// The commands that leave the field, take the page off the screen, or save, print, check or
-// carry over the answers. What was typed is committed first, as a move commits: they act on
-// what the screen shows, and nothing typed is lost.
+// What was typed is committed before every command but the edits of the typed text itself and
+// the keys that replace it or throw it away on purpose: commands act on what the screen shows,
+// and no key loses what was typed (a command that shows the field again shows it stored).
 bool commitsFirst(const Engine& e, const console::Key& key) {
     using console::ascii::ctrl;
     if (console::isExtended(key)) {
         switch (console::scanCode(key)) {
-        case scan::F1: case scan::F3: case scan::F4: case scan::F5:
-        case scan::F6: case scan::F7: case scan::F8: case scan::F10: return true;
-        default: return false;
+        case scan::Home: case scan::Left: case scan::Right: case scan::End: case scan::Del:
+            return false;   // edits of the typed text (or moves, which commit themselves)
+        case scan::F2: return false;   // the stored answer or a pick list's choice in its place
+        default: return true;
         }
     }
-    switch (static_cast<char>(console::characterCode(key))) {
-    case ctrl('J'): case ctrl('L'): case ctrl('P'): case ctrl('Q'):
-    case ctrl('R'): case ctrl('S'): case ctrl('U'): return true;
-    case ctrl('K'): case ctrl('N'): return checking(e);   // outside a pass they do nothing
-    default: return false;
+    const std::uint8_t code = console::characterCode(key);
+    switch (static_cast<char>(code)) {
+    case console::ascii::Backspace: case console::ascii::Tab: case console::ascii::Enter:
+        return false;   // edits of the typed text, or moves and Enter, which commit themselves
+    case console::ascii::Escape: return false;   // clears the field, or ends a check pass
+    case ctrl('T'): return !checking(e);         // in a pass: the field accepted unchanged
+    case ctrl('V'): return false;                // the paste is stored, the typing stays on show
+    default: return code >= 1 && code <= 27;     // a command; other characters are typed
     }
 }
 

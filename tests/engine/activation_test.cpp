@@ -154,13 +154,14 @@ TEST_F(EngineScenario, ActivationDrawsTheActiveFieldAndItsPrompt) {
     EXPECT_EQ(e().fieldLen, 1);
 }
 
-TEST_F(EngineScenario, TypedTextIsDroppedWhenTheFieldIsActivatedAgain) {
+// Activated again, the field ends its edit line; what was typed is its answer, never dropped.
+TEST_F(EngineScenario, ActivatingTheFieldAgainKeepsTheTypedTextAsItsAnswer) {
     h.type("ABC");
     h.press(ctrl('F'));
     run();
     EXPECT_EQ(e().editLine, "");
     EXPECT_EQ(h.text(1, 1, 3), "   ");
-    EXPECT_EQ(e().answers[1], "");
+    EXPECT_EQ(e().answers[1], "ABC");
 }
 
 TEST_F(EngineScenario, DuringACheckPassEnterHandsTheFieldBackToThePass) {

@@ -285,12 +285,12 @@ TEST_F(EngineScenario, CutKeysEmptyTheAnswer) {
         fresh.type("SMITH");
         fresh.press(Enter);
         fresh.press(Up);
-        fresh.type("zz");   // typed text is dropped by the cut, except by Del, which deletes
-        if (cut == Del) fresh.press(Backspace, 2);
+        fresh.type("zz");   // typed over the answer: the cut takes what the field shows
+        if (cut == Del) fresh.press(Backspace, 2);   // Del deletes typed text: none is left
         fresh.press(cut);
         ASSERT_EQ(fresh.run(), EngineHarness::Ending::ScriptEnded);
         EXPECT_EQ(fresh.engine().answers[field::lastName], "");
-        EXPECT_EQ(fresh.engine().clipboard, "SMITH");
+        EXPECT_EQ(fresh.engine().clipboard, cut == Del ? "SMITH" : "zz");
         EXPECT_EQ(fresh.engine().editLine, "");
     }
 }

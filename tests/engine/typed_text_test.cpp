@@ -1,5 +1,6 @@
 // What was typed into a field and not yet committed with Enter: a key that leaves the field,
-// takes the page off the screen, or saves, prints or checks the answers takes it along.
+// takes the page off the screen, saves, prints or checks the answers, asks a question or only
+// shows the field again takes it along.
 #include "engine_fixture.hpp"
 
 namespace tov::testing {
@@ -60,6 +61,22 @@ const LeavingKey kLeavingKeys[] = {
     {.name = "F7Cancelled", .keys = {F7, "C"}},
     {.name = "F4Print", .keys = {F4, "1", "1", " "}, .prints = true},
     {.name = "CtrlPPrint", .keys = {ctrl('P'), "1", "1", " "}, .prints = true},
+    // Keys that only show the field again.
+    {.name = "Ins", .keys = {Ins}},
+    {.name = "CtrlF", .keys = {ctrl('F')}},
+    {.name = "CtrlG", .keys = {ctrl('G')}},
+    {.name = "KeypadPlus", .keys = {console::extendedKey(78)}},
+    {.name = "CtrlKOutsideACheckPass", .keys = {ctrl('K')}},
+    {.name = "CtrlNOutsideACheckPass", .keys = {ctrl('N')}},
+    {.name = "CtrlTOutsideACheckPass", .keys = {ctrl('T')}},
+    {.name = "CtrlOIdleDelay", .keys = {ctrl('O'), "5", Enter}},
+    {.name = "CtrlCCopiesWhatWasTyped", .keys = {ctrl('C'), ctrl('X'), ctrl('V')}},
+    // Questions answered No.
+    {.name = "CtrlEEraseDeclined", .keys = {ctrl('E'), "N"}},
+    {.name = "CtrlYErasePageDeclined", .keys = {ctrl('Y'), "N"}},
+    {.name = "F9ReloadDeclined", .keys = {F9, "N"}},
+    // A cut takes what the field shows, and a paste gives it back.
+    {.name = "CtrlXThenCtrlV", .keys = {ctrl('X'), ctrl('V')}},
 };
 
 class LeavingKeys : public ::testing::TestWithParam<LeavingKey> {};
