@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 struct MemoryVolume::Node {
     bool folder = false;
-    std::map<std::string, std::unique_ptr<Node>> entries;   // of a folder, in byte order
+    std::map<std::string, std::unique_ptr<Node>, std::less<>> entries;   // of a folder, in byte order
     std::shared_ptr<const std::string> bytes = std::make_shared<const std::string>();   // of a file
     std::int64_t modified = 0;
     std::uint64_t identity = 0;
@@ -29,16 +29,18 @@ std::int64_t now() {
         .count();
 }
 
-// The names of the path below the root; nothing for a path that climbs ("..").
-std::optional<std::vector<std::string>> namesOf(const fs::path& path) {
-    std::vector<std::string> names;
-    for (const fs::path& part : path.relative_path()) {
-        const std::string name = part.string();
+// Calls `visit` with each name of the path below the root, while it returns true; false for a
+// path that climbs ("..") or a visit that stopped.
+template <typename Visit>
+bool visitNames(std::string_view path, Visit&& visit) {
+    while (!path.empty()) {
+        const std::size_t slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
         if (name.empty() || name == ".") continue;
-        if (name == "..") return std::nullopt;
-        names.push_back(name);
+        if (name == ".." || !visit(name)) return false;
     }
-    return names;
+    return true;
 }
 
 class MemoryReadableFile : public ReadableFile {
@@ -68,7 +70,9 @@ public:
 
     ~Temporary() override {
         if (replaced_ || !holdsTemporaryName()) return;
-        volume_->folderAt(temporary_.parent_path())->entries.erase(temporary_.filename().string());
+        Node& folder = *volume_->folderAt(temporary_.parent_path());
+        folder.entries.erase(temporary_.filename().string());
+        volume_->changed(folder);
     }
 
     int write(std::string_view bytes) override {
@@ -88,6 +92,7 @@ public:
         file->bytes = std::make_shared<const std::string>(std::move(written_));
         file->modified = now();
         kept = std::move(file);
+        volume_->changed(folder);
         replaced_ = true;
         return 0;
     }
@@ -115,16 +120,15 @@ MemoryVolume::MemoryVolume() : root_(std::make_unique<Node>()) {
 MemoryVolume::~MemoryVolume() = default;
 
 MemoryVolume::Node* MemoryVolume::nodeAt(const fs::path& path) const {
-    const auto names = namesOf(path);
-    if (!names) return nullptr;
     Node* node = root_.get();
-    for (const std::string& name : *names) {
-        if (!node->folder) return nullptr;
-        const auto found = node->entries.find(name);
-        if (found == node->entries.end()) return nullptr;
-        node = found->second.get();
-    }
-    return node;
+    const bool found = visitNames(path.native(), [&](std::string_view name) {
+        if (!node->folder) return false;
+        const auto entry = node->entries.find(name);
+        if (entry == node->entries.end()) return false;
+        node = entry->second.get();
+        return true;
+    });
+    return found ? node : nullptr;
 }
 
 MemoryVolume::Node* MemoryVolume::folderAt(const fs::path& path) const {
@@ -134,15 +138,17 @@ MemoryVolume::Node* MemoryVolume::folderAt(const fs::path& path) const {
 
 MemoryVolume::Node& MemoryVolume::makeFolderNode(const fs::path& folder) {
     Node* node = root_.get();
-    for (const std::string& name : namesOf(folder).value_or(std::vector<std::string>{})) {
-        std::unique_ptr<Node>& entry = node->entries[name];
+    visitNames(folder.native(), [&](std::string_view name) {
+        std::unique_ptr<Node>& entry = node->entries[std::string(name)];
         if (!entry || !entry->folder) {
+            changed(*node);
             entry = std::make_unique<Node>();
             entry->folder = true;
             entry->modified = now();
         }
         node = entry.get();
-    }
+        return true;
+    });
     return *node;
 }
 
@@ -153,7 +159,9 @@ void MemoryVolume::put(const fs::path& file, std::string bytes) {
 }
 
 void MemoryVolume::put(const fs::path& file, std::shared_ptr<const std::string> bytes) {
-    std::unique_ptr<Node>& entry = makeFolderNode(file.parent_path()).entries[file.filename().string()];
+    Node& folder = makeFolderNode(file.parent_path());
+    changed(folder);
+    std::unique_ptr<Node>& entry = folder.entries[file.filename().string()];
     entry = std::make_unique<Node>();
     entry->bytes = std::move(bytes);
     entry->modified = now();
@@ -168,7 +176,24 @@ std::optional<std::string> MemoryVolume::contents(const fs::path& file) const {
 
 bool MemoryVolume::remove(const fs::path& path) {
     Node* folder = folderAt(path.parent_path());
-    return folder && !path.filename().empty() && folder->entries.erase(path.filename().string()) > 0;
+    if (!folder || path.filename().empty() || folder->entries.erase(path.filename().string()) == 0) return false;
+    changed(*folder);
+    return true;
+}
+
+std::shared_ptr<const std::string> MemoryVolume::shared(const fs::path& file) const {
+    const Node* node = nodeAt(file);
+    return node && !node->folder ? node->bytes : nullptr;
+}
+
+std::uint64_t MemoryVolume::changeMark(const fs::path& folder) const {
+    const Node* node = folderAt(folder);
+    return node ? node->identity : 0;
+}
+
+void MemoryVolume::changed(Node& folder) {
+    folder.modified = now();
+    folder.identity = ++lastIdentity_;
 }
 
 std::vector<std::string> MemoryVolume::entryNames(const fs::path& folder) const {
@@ -191,7 +216,7 @@ std::optional<EntryStatus> MemoryVolume::status(const fs::path& path) {
 std::optional<fs::path> MemoryVolume::find(const fs::path& directory, const std::string& name, const std::string&) {
     const Node* folder = folderAt(directory);
     if (!folder) return std::nullopt;
-    if (folder->entries.count(name)) return directory / name;
+    if (folder->entries.find(name) != folder->entries.end()) return directory / name;
     for (const auto& [entry, node] : folder->entries)
         if (sameDosName(entry, name)) return directory / entry;
     return std::nullopt;
@@ -228,6 +253,7 @@ std::unique_ptr<TemporaryFile> MemoryVolume::createBeside(const fs::path& target
     file->identity = ++lastIdentity_;
     const std::uint64_t identity = file->identity;
     folder->entries[temporaryNameOf(target).filename().string()] = std::move(file);
+    changed(*folder);
     return std::make_unique<Temporary>(shared_from_this(), target, identity);
 }
 

@@ -28,6 +28,9 @@ public:
     bool remove(const std::filesystem::path& path);   // a file or a folder with all it holds
     std::vector<std::string> entryNames(const std::filesystem::path& folder) const;   // hidden ones too, sorted
     void setLastWritten(const std::filesystem::path& path, std::int64_t nanoseconds);
+    std::shared_ptr<const std::string> shared(const std::filesystem::path& file) const;   // none: no such file
+    // Changes whenever an entry of the folder comes, goes or is replaced (a folder's time on the host).
+    std::uint64_t changeMark(const std::filesystem::path& folder) const;
 
     std::optional<EntryStatus> status(const std::filesystem::path& path) override;
     std::optional<std::filesystem::path> find(const std::filesystem::path& directory, const std::string& name,
@@ -45,9 +48,11 @@ private:
     Node* nodeAt(const std::filesystem::path& path) const;
     Node* folderAt(const std::filesystem::path& path) const;   // nullptr: not a folder
     Node& makeFolderNode(const std::filesystem::path& folder);
+    void changed(Node& folder);
 
     std::unique_ptr<Node> root_;
-    std::uint64_t lastIdentity_ = 0;   // each file made gets the next, to know it under its name
+    // Each file made gets the next, to know it under its name; each change of a folder, its mark.
+    std::uint64_t lastIdentity_ = 0;
 };
 
 }  // namespace tov::console

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "console/dos_error.hpp"
 #include "console/file_system_state.hpp"
 #include "console/numbers.hpp"
@@ -9,6 +11,9 @@ namespace {
 constexpr char kCR = '\r';
 constexpr char kLF = '\n';
 constexpr char kEndOfFileMark = '\x1A';   // Ctrl+Z, which DOS editors put after the last line
+constexpr const char* kLineEnds = "\r\n";
+constexpr const char* kItemEnds = "\r\n,";
+constexpr const char* kQuotedEnds = "\r\n\"";
 
 // Up to the end of the file, which may still grow while it is read.
 std::string readWhole(ReadableFile& file) {
@@ -44,10 +49,16 @@ struct SequentialReader::Impl {
     void skipBlanks() {
         while (!atEnd() && (data[position] == ' ' || data[position] == '\t')) ++position;
     }
+    // The characters from here up to the first of `stops` (or the end), passed over.
+    std::string takeUntilAny(const char* stops) {
+        const std::size_t end = std::min(data.find_first_of(stops, position), data.size());
+        std::string taken = data.substr(position, end - position);
+        position = end;
+        return taken;
+    }
     // Up to the next comma or line end, which is passed over.
     std::string takeUntilSeparator() {
-        std::string item;
-        while (!atEnd() && !atLineEnd() && data[position] != ',') item += data[position++];
+        std::string item = takeUntilAny(kItemEnds);
         passSeparator();
         return item;
     }
@@ -59,8 +70,7 @@ struct SequentialReader::Impl {
     }
     std::string takeQuoted() {
         ++position;   // the opening quote
-        std::string item;
-        while (!atEnd() && !atLineEnd() && data[position] != '"') item += data[position++];
+        std::string item = takeUntilAny(kQuotedEnds);
         if (!atEnd() && data[position] == '"') ++position;
         takeUntilSeparator();   // anything after the closing quote is not part of the item
         return item;
@@ -84,8 +94,7 @@ SequentialReader FileSystem::openForInput(std::string_view dosName) {
 std::string SequentialReader::lineRead() {
     Impl& in = *impl_;
     in.checkReadable();
-    std::string line;
-    while (!in.atEnd() && !in.atLineEnd()) line += in.data[in.position++];
+    std::string line = in.takeUntilAny(kLineEnds);
     in.skipLineEnd();
     return line;
 }

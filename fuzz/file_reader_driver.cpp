@@ -138,6 +138,8 @@ Delivered::Delivered(console::Console& pc) : started(pc) {
 }
 
 using Reader = std::function<void(Reading&, std::string_view bytes)>;
+// A reader that needs no engine: the drives and the data set's extension.
+using FilesReader = std::function<void(console::FileSystem&, const std::string& fileExt, std::string_view bytes)>;
 
 struct ReaderEntry {
     FileReaderTarget target;
@@ -146,6 +148,7 @@ struct ReaderEntry {
     Start start = Start::Copied;  // Read: start-up reads the file itself
     bool writesFiles = false;    // the drives are set up again after it
     Reader read;
+    FilesReader readFiles;       // set: no engine is made, and `read` is not used
 };
 
 void nothingMore(Reading&, std::string_view) {}
@@ -212,16 +215,18 @@ Reader checkTable(TableRule table) {
     return [table](Reading& r, std::string_view bytes) { checkedWith(r, bytes, table); };
 }
 
-void printChoices(Reading& r, std::string_view) { readPrintChoices(r.files(), r.e.fileExt); }
+void printChoices(console::FileSystem& files, const std::string& fileExt, std::string_view) {
+    readPrintChoices(files, fileExt);
+}
 
 void printedTemplate(Reading& r, std::string_view) {
     r.takeFilledAnswers();
     printTemplate(r.pc, "PRINT1." + r.e.fileExt, r.e.answers);
 }
 
-void helpTopics(Reading& r, std::string_view bytes) {
+void helpTopics(console::FileSystem& files, const std::string& fileExt, std::string_view bytes) {
     const int topics = static_cast<int>(std::min<std::size_t>(bytes.size() / 8 + 1, 24));
-    for (int topic = 1; topic <= topics; ++topic) readHelpTopic(r.files(), r.e.fileExt, topic);
+    for (int topic = 1; topic <= topics; ++topic) readHelpTopic(files, fileExt, topic);
 }
 
 // The keys pressed, then the steps from `first` until they run out.
@@ -253,7 +258,9 @@ void savedWithMap(Reading& r, std::string_view) {
 
 void loadedAnswers(Reading& r, std::string_view) { r.run(loadAnswerFile(r.e, "A:APP95.ZRU")); }
 
-void essayRead(Reading& r, std::string_view) { essay::readEssayFile(r.files(), essay::essayPath('A', "essay.zru")); }
+void essayRead(console::FileSystem& files, const std::string&, std::string_view) {
+    essay::readEssayFile(files, essay::essayPath('A', "essay.zru"));
+}
 
 // The raw bytes a terminal sends, whole and then one by one with time-outs between.
 void keysDecoded(std::string_view bytes) {
@@ -281,6 +288,11 @@ std::vector<ReaderEntry> makeEntries() {
         entry.read = std::move(read);
         return entry;
     };
+    auto addFiles = [&](std::string id, std::string file, FilesReader read) -> ReaderEntry& {
+        ReaderEntry& entry = add(std::move(id), std::move(file), nothingMore);
+        entry.readFiles = std::move(read);
+        return entry;
+    };
     // Start-up reads these four itself.
     using Start = ReaderEntry::Start;
     add("info", "INFO", nothingMore).start = Start::Read;
@@ -298,11 +310,12 @@ std::vector<ReaderEntry> makeEntries() {
     add("check3", std::string(checkTable::check3), checkTable({21, code21Check3Table, 0, checkTable::check3RecordLength, 2}));
     add("code00", std::string(checkTable::code00),
         checkTable({22, code22Code00Table, 0, checkTable::code00RecordLength, checkTable::code00CodeWidth}));
-    add("printctl", "PRINTCTL.ZRU", printChoices);
+    addFiles("printctl", "PRINTCTL.ZRU", printChoices);
     add("print_template", "PRINT1.ZRU", printedTemplate);
-    add("helpstat", "HELPSTAT.ZRU", helpTopics);
-    add("helptext", "HELPTEXT.ZRU", keysThen({PgDn, PgDn, PgDn, End, PgUp, Home, Esc}, Step::InstructionsHelp));
-    add("intro", "INTRO.ZRU", keysThen({Enter, Enter, console::characterKey('X'), Esc}, Step::IntroPages));
+    addFiles("helpstat", "HELPSTAT.ZRU", helpTopics);
+    // The viewers are left waiting for a key: what comes after them reads nothing of theirs.
+    add("helptext", "HELPTEXT.ZRU", keysThen({PgDn, PgDn, PgDn, End, PgUp, Home}, Step::InstructionsHelp));
+    add("intro", "INTRO.ZRU", keysThen({Enter, Enter, console::characterKey('X')}, Step::IntroPages));
     add("browse", "BROWSE.ZRU", keysThen({Down, Down, Down, PgDn, End, Up, Enter}, Step::PageDirectory));
     add("example", "EXAMPLE.ZRU", pageExamples);
     add("mapuniv", "MAPUNIV.ZRU", savedWithMap).writesFiles = true;
@@ -316,9 +329,7 @@ std::vector<ReaderEntry> makeEntries() {
     ReaderEntry& app95 = add("app95", "APP95.ZRU", loadedAnswers);
     app95.drive = Drive::A;
     app95.writesFiles = true;
-    ReaderEntry& essay = add("essay", "essay.zru", [](Reading& r, std::string_view bytes) { essayRead(r, bytes); });
-    essay.drive = Drive::A;
-    essay.start = Start::None;
+    addFiles("essay", "essay.zru", essayRead).drive = Drive::A;
     add("keys", "", nothingMore).start = Start::None;   // readFile hands the bytes to the key decoder
     return entries;
 }
@@ -338,19 +349,20 @@ const ReaderEntry& entryOf(std::string_view id) {
 // what the check pass, the print, the save and the transfer read besides the fuzzed file.
 // (The tours of data_file_driver.cpp empty A: when they share the process, as in the tests.)
 SampleWorkspace& preparedWorkspace(bool again) {
+    static const auto filled = std::make_shared<const std::string>(filledApplication());
     SampleWorkspace& workspace = sampleWorkspace();
-    if (again || !workspace.contents(Drive::A, "UNIV95.QSU")) {
+    if (again || !workspace.holds(Drive::A, "UNIV95.QSU")) {
         workspace.reset();
         workspace.insertOtherDiskette();
-        workspace.put(Drive::A, "APP95.ZRU", filledApplication());
+        workspace.put(Drive::A, "APP95.ZRU", filled);
     }
     return workspace;
 }
 
-std::string originalOf(const ReaderEntry& entry) {
-    if (entry.drive == Drive::Program) return sampleWorkspace().original(entry.target.file);
-    if (entry.target.file == "APP95.ZRU") return filledApplication();
-    return sampleWorkspace().original(entry.target.file, true);
+std::shared_ptr<const std::string> deliveredOf(const ReaderEntry& entry) {
+    if (entry.drive == Drive::Program) return sampleWorkspace().delivered(entry.target.file);
+    if (entry.target.file == "APP95.ZRU") return std::make_shared<const std::string>(filledApplication());
+    return sampleWorkspace().delivered(entry.target.file, true);
 }
 
 }  // namespace
@@ -372,27 +384,29 @@ void readFile(std::string_view id, std::string_view bytes) {
     static ReadingConsole console(workspace);
     static const Delivered delivered(console.pc);
     workspace.put(entry.drive, entry.target.file, bytes);
-    {
-        Reading reading(console, delivered);
-        try {
+    try {
+        if (entry.readFiles) {
+            entry.readFiles(console.pc.files(), delivered.started.fileExt, bytes);
+        } else {
+            Reading reading(console, delivered);
             if (entry.start == ReaderEntry::Start::Read) startUp(reading.e);
             if (entry.start == ReaderEntry::Start::Copied) startedLike(delivered.started, reading.e);
             entry.read(reading, bytes);
-        } catch (const DataSetError&) {       // refused at start-up, with its message
-        } catch (const console::DosError&) {  // the file layer's refusal, for the caller's recovery
-        } catch (const console::ScriptEnded&) {
         }
+    } catch (const DataSetError&) {       // refused at start-up, with its message
+    } catch (const console::DosError&) {  // the file layer's refusal, for the caller's recovery
+    } catch (const console::ScriptEnded&) {
     }
     // The essay file stays: nothing but its own target reads it.
     if (entry.writesFiles) preparedWorkspace(true);
-    else if (entry.target.file != "essay.zru") workspace.put(entry.drive, entry.target.file, originalOf(entry));
+    else if (entry.target.file != "essay.zru") workspace.put(entry.drive, entry.target.file, deliveredOf(entry));
 }
 
 std::string readerSeed(const FileReaderTarget& target) {
     const ReaderEntry& entry = entryOf(target.id);
     if (entry.target.file == "essay.zru") return "MY ESSAY\r\n\r\nI want to study at ZRU because\r\nof its libraries.\r\n";
     if (entry.target.file.empty()) return "\x1b[A\x1b[B\x1b[1;5C\x1bOP\x1b[15~\x1b[24~\x1b[<0;10;5M\xc3\xa9\xe2\x80\xa6\r\t\x7f";
-    return originalOf(entry);
+    return *deliveredOf(entry);
 }
 
 }  // namespace tov::fuzzing

@@ -1,30 +1,11 @@
 // Reader target: the data-set compiler over the sample's sources with one source file replaced
-// (or one added). Faults of the source are the compiler's answer; nothing it is given may crash it.
-//
-// The input is a source file name, a line end, and the file's new bytes ("01-name.page\n...").
+// (or one added), as compile_driver.hpp reads the input. Nothing it is given may crash it.
 #include <cstdint>
-#include <string>
+#include <string_view>
 
-#include "tools/tovdata/compile.hpp"
-
-namespace {
-
-using namespace tov::datatool;
-
-const SourceFiles& sampleSources() {
-    static const SourceFiles sources = readSourceFiles(TOV_SAMPLE_SOURCE_DIR);
-    return sources;
-}
-
-}  // namespace
+#include "fuzz/compile_driver.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string input(reinterpret_cast<const char*>(data), size);
-    const auto newline = input.find('\n');
-    if (newline == std::string::npos || newline == 0 || newline > 40) return 0;
-    SourceFiles sources = sampleSources();
-    sources[input.substr(0, newline)] = input.substr(newline + 1);
-    Problems problems;
-    compileSources(sources, "sources", problems);
+    tov::fuzzing::compileWithSource(std::string_view(reinterpret_cast<const char*>(data), size));
     return 0;
 }

@@ -54,29 +54,41 @@ void SampleWorkspace::putAll(const fs::path& folder, const Files& files) {
 }
 
 // Whatever a run left on the program diskette, of its own or a fuzzed file, goes: the files
-// are shared with the delivered ones, so that putting them back copies nothing.
+// are shared with the delivered ones, so that putting them back copies nothing, and a program
+// diskette nothing changed since is left as it is.
 void SampleWorkspace::reset() {
-    for (const fs::path& folder : {program_, driveA_, driveB_}) {
+    for (const fs::path& folder : {driveA_, driveB_}) {
         volume_->remove(folder);
         volume_->makeFolder(folder);
     }
+    if (deliveredMark_ && volume_->changeMark(program_) == deliveredMark_) return;
+    volume_->remove(program_);
     putAll(program_, programFiles_);
+    deliveredMark_ = volume_->changeMark(program_);
 }
 
 void SampleWorkspace::insertOtherDiskette() { putAll(driveA_, otherFiles_); }
 
-std::string SampleWorkspace::original(std::string_view name, bool ofOtherDiskette) const {
+std::shared_ptr<const std::string> SampleWorkspace::delivered(std::string_view name, bool ofOtherDiskette) const {
     const auto& files = ofOtherDiskette ? otherFiles_ : programFiles_;
     const auto found = files.find(std::string(name));
-    return found == files.end() ? std::string() : *found->second;
+    return found == files.end() ? std::make_shared<const std::string>() : found->second;
+}
+
+std::string SampleWorkspace::original(std::string_view name, bool ofOtherDiskette) const {
+    return *delivered(name, ofOtherDiskette);
 }
 
 void SampleWorkspace::put(Drive drive, std::string_view name, std::string_view bytes) {
     volume_->put(folderOf(drive) / std::string(name), std::string(bytes));
 }
 
-std::optional<std::string> SampleWorkspace::contents(Drive drive, std::string_view name) const {
-    return volume_->contents(folderOf(drive) / std::string(name));
+void SampleWorkspace::put(Drive drive, std::string_view name, std::shared_ptr<const std::string> bytes) {
+    volume_->put(folderOf(drive) / std::string(name), std::move(bytes));
+}
+
+bool SampleWorkspace::holds(Drive drive, std::string_view name) const {
+    return volume_->status(folderOf(drive) / std::string(name)).has_value();
 }
 
 SampleWorkspace& sampleWorkspace() {

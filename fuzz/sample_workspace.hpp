@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,9 +41,10 @@ public:
     // The delivered bytes of a file of the program diskette (or of the other institution's
     // diskette); empty when there is no such file.
     std::string original(std::string_view name, bool ofOtherDiskette = false) const;
+    std::shared_ptr<const std::string> delivered(std::string_view name, bool ofOtherDiskette = false) const;
     void put(Drive drive, std::string_view name, std::string_view bytes);
-    // What a file of a drive holds now; nothing when it is not there.
-    std::optional<std::string> contents(Drive drive, std::string_view name) const;
+    void put(Drive drive, std::string_view name, std::shared_ptr<const std::string> bytes);   // shared, not copied
+    bool holds(Drive drive, std::string_view name) const;
 
 private:
     using Files = std::map<std::string, std::shared_ptr<const std::string>>;   // name -> bytes
@@ -55,6 +55,7 @@ private:
     std::filesystem::path program_ = "/program", driveA_ = "/a", driveB_ = "/b";
     Files programFiles_;   // as delivered
     Files otherFiles_;
+    std::uint64_t deliveredMark_ = 0;   // the program diskette's change mark when it was last put back
 };
 
 // The one workspace of this process, made on first use from the sample of the build tree

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "fuzz/compile_driver.hpp"
 #include "fuzz/data_file_driver.hpp"
 #include "fuzz/file_reader_driver.hpp"
 
@@ -40,6 +41,7 @@ void replay(const std::string& target, const std::string& bytes) {
     const std::span<const std::uint8_t> keys(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     if (target == "keys_engine") runEngineKeys(keys);
     else if (target == "keys_essay") runEssayKeys(keys);
+    else if (target == "compile") compileWithSource(bytes);
     else if (target.rfind("read_", 0) == 0) readFile(target.substr(5), bytes);
     else runDataFile(target, bytes);
 }

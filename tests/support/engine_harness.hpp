@@ -74,7 +74,7 @@ inline Key ctrl(char letter) { return console::characterKey(console::ascii::ctrl
 struct HarnessSetup {
     int diskettesInA = 1;            // several: the diskette key swaps them (changeDiskette)
     int diskettesInB = 1;            // 0: no diskette in drive B:
-    std::vector<std::string> commandWords;   // the command line, e.g. {"MONO"}
+    std::vector<std::string> commandWords{};   // the command line, e.g. {"MONO"}
     bool onHost = false;             // the drives as folders of the host rather than in memory
 };
 
