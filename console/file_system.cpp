@@ -1,5 +1,6 @@
 #include "console/file_system_state.hpp"
 
+#include <algorithm>
 #include <ctime>
 #include <stdexcept>
 #include <system_error>
@@ -62,6 +63,14 @@ void FileSystem::changeDiskette(char letter) {
     if (drive.diskettes.empty()) return;
     const int next = drive.inserted + 1;
     drive.inserted = next == static_cast<int>(drive.diskettes.size()) ? -1 : next;
+}
+
+void FileSystem::addDiskette(char letter, const std::filesystem::path& diskette) {
+    Drive& drive = state_->drive(letter);
+    const fs::path folder = orCurrent(diskette);
+    if (std::find(drive.diskettes.begin(), drive.diskettes.end(), folder) != drive.diskettes.end()) return;
+    drive.diskettes.push_back(folder);
+    if (drive.inserted < 0) drive.inserted = static_cast<int>(drive.diskettes.size()) - 1;
 }
 
 std::string FileSystem::driveStatus() const {

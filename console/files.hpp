@@ -22,6 +22,9 @@ struct DriveFaults {
     std::optional<std::uint64_t> bytesUntilFull;  // writes beyond this many bytes: error 61
 };
 
+// What a status line that shows driveStatus() adds after it.
+inline constexpr const char* kDisketteKeyHint = "   F12: change the diskette in A:";
+
 // Drives A: and B: each hold one of a list of diskettes (directories), or none.
 // Names without a drive live in the current directory, the program diskette.
 struct DriveConfig {
@@ -68,6 +71,10 @@ public:
 
     // The diskette key: drive A: takes its next diskette, then none, then the first again.
     void changeDiskette(char drive = 'A');
+    // One more diskette for the drive, after those it has: a drive that holds none takes it in,
+    // as the applicant would; one it has already changes nothing. (The browser's page hands
+    // over the diskettes uploaded while the program runs.)
+    void addDiskette(char drive, const std::filesystem::path& diskette);
     std::string driveStatus() const;   // one line: what each drive holds
 
     DriveFaults& faults(char drive);   // 'A' or 'B'

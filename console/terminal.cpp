@@ -34,7 +34,6 @@ namespace {
 constexpr int kInput = STDIN_FILENO;
 constexpr double kLongestSleep = 1e9;  // seconds; a longer wait is a wait for the next key
 constexpr int kEscapeMilliseconds = 25;   // a lone Esc is told from a sequence in this time
-constexpr const char* kDisketteHint = "   F12: change the diskette in A:";
 // While keys come faster than they are handled (a paste), the terminal is brought up to date at
 // most this often; the last update comes once they stop.
 constexpr double kUpdateInterval = 1.0 / 60;
@@ -190,7 +189,7 @@ struct TerminalBackend::Impl {
 
     void drawStatusLine() {
         if (!hasStatusRow() || !files) return;
-        const std::string status = files->driveStatus() + kDisketteHint;
+        const std::string status = files->driveStatus() + kDisketteKeyHint;
         attrset(A_REVERSE);
         mvaddnstr(kRows, 0, status.c_str(), COLS);
         attrset(A_NORMAL);

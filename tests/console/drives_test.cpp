@@ -91,6 +91,30 @@ TEST_P(Drives, TheDisketteKeyCyclesThroughTheDiskettesAndNone) {
     EXPECT_EQ(files.openForInput("A:WHICH").lineRead(), "first");
 }
 
+// A diskette added while the program runs (the browser's upload) joins the diskette key's
+// round after the drive's own; an empty drive takes it in at once; one added twice is one.
+TEST_P(Drives, ADisketteAddedLaterJoinsTheRoundOrFillsAnEmptyDrive) {
+    put("a1", "WHICH", "own");
+    put("a2", "WHICH", "other");
+    put("b1", "WHICH", "b");
+    FileSystem later{DriveConfig{dir("program"), {dir("a1")}, {}, volume()}};
+    later.changeDiskette();
+    EXPECT_EQ(later.driveStatus(), "A: no diskette   B: no diskette");
+    later.changeDiskette();
+    later.addDiskette('A', dir("a2"));
+    later.addDiskette('A', dir("a2"));
+    EXPECT_EQ(later.driveStatus(), "A: " + dir("a1").string() + " (1 of 2)   B: no diskette");
+    later.changeDiskette();
+    EXPECT_EQ(later.openForInput("A:WHICH").lineRead(), "other");
+    later.changeDiskette();
+    EXPECT_EQ(dosErrorOf([&] { later.openForInput("A:WHICH"); }), dos::DiskNotReady);
+    later.addDiskette('B', dir("b1"));
+    EXPECT_EQ(later.openForInput("B:WHICH").lineRead(), "b");
+    EXPECT_EQ(later.driveStatus(), "A: no diskette   B: " + dir("b1").string());
+    later.changeDiskette();
+    EXPECT_EQ(later.openForInput("A:WHICH").lineRead(), "own");
+}
+
 TEST(DriveDefaults, AIsTheCurrentDirectoryAndBIsEmpty) {
     FileSystem files{DriveConfig{}};
     EXPECT_EQ(dosErrorOf([&] { files.exists("B:INFO"); }), dos::DiskNotReady);
