@@ -8,6 +8,7 @@
 #include <emscripten.h>
 
 #include "console/cp437.hpp"
+#include "console/files.hpp"
 #include "console/screen.hpp"
 #include "console/screen_changes.hpp"
 
@@ -21,6 +22,14 @@ EM_JS(double, tov_web_seconds_of_day, (), {
     const now = new Date();
     return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds() + now.getMilliseconds() / 1000;
 });
+// The next diskette the page put in for a drive: its drive letter, its folder in `folder`; 0 for none.
+EM_JS(int, tov_web_next_diskette, (char* folder, int size), {
+    const next = Module.tovConsole.nextDiskette();
+    if (!next) return 0;
+    stringToUTF8(next.folder, folder, size);
+    return next.drive.charCodeAt(0);
+});
+EM_JS(void, tov_web_drive_status, (const char* text), { Module.tovConsole.driveStatus(UTF8ToString(text)); });
 EM_JS(void, tov_web_beep, (), { Module.tovConsole.beep(); });
 EM_JS(void, tov_web_enable_mouse, (), { Module.tovConsole.enableMouse(); });
 EM_JS(int, tov_web_next_click, (), { return Module.tovConsole.nextClick(); });
@@ -73,6 +82,7 @@ void WebBackend::presentRow(const Screen& screen, int row) {
 }
 
 Key WebBackend::readKey() {
+    takeUploadedDiskettes();
     const int key = tov_web_next_key();
     if (key == kNoKey) return "";
     if (key >= kAltLetter) return extendedKey(letterScanCode(static_cast<char>(key - kAltLetter)));
@@ -98,6 +108,28 @@ std::optional<MouseClick> WebBackend::takeMouseClick() {
     const int click = tov_web_next_click();
     if (click < 0) return std::nullopt;
     return MouseClick{click / 256, click % 256};
+}
+
+void WebBackend::attachDrives(FileSystem& files) {
+    files_ = &files;
+    showDriveStatus();
+}
+
+void WebBackend::drivesChanged() { showDriveStatus(); }
+
+void WebBackend::takeUploadedDiskettes() {
+    if (!files_) return;
+    std::array<char, 256> folder{};
+    bool added = false;
+    while (const int drive = tov_web_next_diskette(folder.data(), static_cast<int>(folder.size()))) {
+        files_->addDiskette(static_cast<char>(drive), folder.data());
+        added = true;
+    }
+    if (added) showDriveStatus();
+}
+
+void WebBackend::showDriveStatus() {
+    if (files_) tov_web_drive_status((files_->driveStatus() + kDisketteKeyHint).c_str());
 }
 
 void WebBackend::programEnded(int status, const std::string& fault) {

@@ -5,13 +5,16 @@
 // background, whenever the program waits for a key after keys or clicks were read. Closing or
 // reloading the tab hangs the program up there and then (the application keeps what was typed
 // in APP95.SAV, the essay in essay.sav, as on a terminal's SIGHUP); what IndexedDB has not yet
-// got of A: goes to localStorage (web_drive_stash.js).
+// got of A: goes to localStorage (web_drive_stash.js). A diskette the page puts in a drive
+// (insertDiskette) waits with the keys for the program to take it; the drives' status line,
+// as the program describes them, is shown above the key bar.
 Module.tovConsole = (() => {
   const kExtended = 0x110000;
   const kAltLetter = 0x120000;
   const driveA = '/drive-a';
   const keys = [];
   const clicks = [];        // [row, column], 1-based, once the program asks for the mouse
+  const diskettes = [];     // { drive: 'A' or 'B', folder } put in since the program last looked
   let mouse = false;
   let resume = null;   // ends the program's wait: resume(hangingUp)
   let hungUp = false;
@@ -188,7 +191,18 @@ Module.tovConsole = (() => {
     if (shown) shown.textContent = driveStates[state];
   }
 
-  const inputWaiting = () => keys.length > 0 || clicks.length > 0;
+  // A diskette put in a drive: the program takes it before its next key.
+  function insertDiskette(drive, folder) {
+    diskettes.push({ drive, folder });
+    if (resume) resume(false);
+  }
+
+  function showDriveStatus(text) {
+    const line = document.getElementById('status-line');
+    if (line) line.textContent = text;
+  }
+
+  const inputWaiting = () => keys.length > 0 || clicks.length > 0 || diskettes.length > 0;
 
   // The program sleeps (web_backend.cpp) until wakeUp(1 if hung up, else 0). Keys typed before
   // a hang-up are still read.
@@ -280,5 +294,6 @@ Module.tovConsole = (() => {
 
   return { row, cursor: placeCursor, nextKey, wait, beep, push, saveDrives,
            enableMouse: () => { mouse = true; }, nextClick,
+           insertDiskette, nextDiskette: () => diskettes.shift() || null, driveStatus: showDriveStatus,
            waitingForKey: () => resume !== null, hungUp: () => hungUp };
 })();

@@ -1,20 +1,26 @@
 // The page's two diskette buttons. "Save a copy" downloads the application's files on drive A:
 // as one .zip; "Open a diskette" takes a .zip of that kind or loose files and, after asking,
-// makes them what A: holds, as if the applicant had put another diskette in the drive.
+// makes them what A: holds, as if the applicant had put another diskette in the drive, or puts
+// them in as a diskette of their own: another one for A:, that the diskette key (F12) changes
+// to, or the one in drive B:. Those two are kept in the tab's memory only; the applicant's own
+// diskette on A: stays as it was.
 Module.tovDiskette = (() => {
   const driveA = '/drive-a';
+  const otherDiskette = '/other-diskette';
+  const driveB = '/drive-b';
   const capacity = 1457664;   // a 1.44 MB diskette's bytes for files
   const mostFiles = 224;      // the entries of its root folder
   const applicationFile = /^(APP95|UNIV95)\.[^.]{1,3}$|^ESSAY\.(ZRU|DIC)$/i;
   const dosChar = "[A-Z0-9!#$%&'()@^_`{}~-]";
   const dosName = new RegExp(`^${dosChar}{1,8}(\\.${dosChar}{1,3})?$`, 'i');
 
-  function filesOnA() {
-    return FS.readdir(driveA).filter(name => name !== '.' && name !== '..' && FS.isFile(FS.stat(driveA + '/' + name).mode));
+  function filesIn(folder) {
+    return FS.readdir(folder).filter(name => name !== '.' && name !== '..' && FS.isFile(FS.stat(folder + '/' + name).mode));
   }
+  const filesOnA = () => filesIn(driveA);
 
-  // A message, or a question with its two answers, in a dialog of the page; answers true for
-  // the first answer. Keys typed meanwhile stay away from the program.
+  // A message, or a question with its answers, in a dialog of the page; answers with the
+  // number of the answer chosen (-1: none, Esc). Keys typed meanwhile stay away from the program.
   function ask(text, answers = ['OK']) {
     const dialog = document.createElement('dialog');
     dialog.id = 'diskette-dialog';
@@ -27,10 +33,10 @@ Module.tovDiskette = (() => {
       answers.forEach((answer, index) => {
         const button = document.createElement('button');
         button.textContent = answer;
-        button.addEventListener('click', () => { dialog.close(); dialog.remove(); resolve(index === 0); });
+        button.addEventListener('click', () => { dialog.close(); dialog.remove(); resolve(index); });
         dialog.appendChild(button);
       });
-      dialog.addEventListener('cancel', () => { dialog.remove(); resolve(false); });
+      dialog.addEventListener('cancel', () => { dialog.remove(); resolve(-1); });
       dialog.showModal();
     });
   }
@@ -78,15 +84,50 @@ Module.tovDiskette = (() => {
     return null;
   }
 
-  function insert(files) {
-    for (const name of filesOnA()) FS.unlink(driveA + '/' + name);
+  // The files as all that `folder` holds.
+  function fill(folder, files) {
+    if (!FS.analyzePath(folder).exists) FS.mkdir(folder);
+    for (const name of filesIn(folder)) FS.unlink(folder + '/' + name);
     for (const file of files) {
-      const path = driveA + '/' + file.name;
+      const path = folder + '/' + file.name;
       FS.writeFile(path, file.bytes);
       const time = file.time.getTime();
       if (!Number.isNaN(time)) FS.utime(path, time, time);
     }
-    return Module.tovConsole.saveDrives();
+  }
+
+  // Where an uploaded diskette can go: the drive it goes in, its folder, and what is said then.
+  const places = {
+    own: { drive: 'A', folder: driveA,
+           done: names => `Drive A: now holds ${names}. In the application, F9 loads the answers saved on it.` },
+    other: { drive: 'A', folder: otherDiskette,
+             done: names => `The other diskette holds ${names}. The diskette key (F12) changes drive A: to it, ` +
+                            'again to no diskette, and again back to your own diskette, which is left as it was. ' +
+                            'The other diskette is kept until this page is closed or reloaded.' },
+    b: { drive: 'B', folder: driveB,
+         done: names => `Drive B: now holds ${names}, until this page is closed or reloaded.` },
+  };
+
+  async function insert(place, files) {
+    fill(place.folder, files);
+    if (place.folder === driveA) return Module.tovConsole.saveDrives();
+    Module.tovConsole.insertDiskette(place.drive, place.folder);
+  }
+
+  // The applicant's choice of a place for the files named, or null.
+  async function placeFor(names) {
+    const held = filesOnA();
+    const another = [['Another diskette for A: (F12)', places.other], ['Drive B:', places.b]];
+    const choices = held.length > 0
+      ? [['Replace them', places.own], ...another, ['Keep drive A: as it is', null]]
+      : [['Drive A:', places.own], ...another, ['None of them', null]];
+    const question = held.length > 0
+      ? `Drive A: holds ${held.join(', ')}. Replace them with ${names}? Or keep them, and put ${names} in as ` +
+        'another diskette: one the diskette key (F12) changes drive A: to, or the one in drive B:.'
+      : `Where do ${names} go: on drive A:, on another diskette the diskette key (F12) changes drive A: to, ` +
+        'or in drive B:?';
+    const chosen = await ask(question, choices.map(choice => choice[0]));
+    return chosen < 0 ? null : choices[chosen][1];
   }
 
   function programBusy() {
@@ -106,14 +147,12 @@ Module.tovDiskette = (() => {
       return ask(`Drive A: is left as it was: ${what} ${error.message}.`);
     }
     const names = files.map(file => file.name).join(', ');
-    const held = filesOnA();
-    if (held.length > 0 &&
-        !await ask(`Drive A: holds ${held.join(', ')}. Replace them with ${names}?`, ['Replace', 'Keep drive A: as it is']))
-      return;
+    const place = await placeFor(names);
+    if (!place) return;
     const busy = programBusy();
     if (busy) return ask(busy + ' Drive A: is left as it was.');
-    await insert(files);
-    return ask(`Drive A: now holds ${names}. In the application, F9 loads the answers saved on it.`);
+    await insert(place, files);
+    return ask(place.done(names));
   }
 
   function start() {

@@ -107,7 +107,8 @@ export function driver(page, base) {
   const pageSays = (what, id, needle) => eventually(what, () => text(id), seen => seen.includes(needle));
 
   const keyNames = { Escape: ['Escape', 27], Enter: ['Enter', 13], Down: ['ArrowDown', 40],
-                     F4: ['F4', 115], F6: ['F6', 117], F7: ['F7', 118], F9: ['F9', 120], F10: ['F10', 121] };
+                     F4: ['F4', 115], F6: ['F6', 117], F7: ['F7', 118], F8: ['F8', 119], F9: ['F9', 120],
+                     F10: ['F10', 121], F12: ['F12', 123] };
   const press = async name => {
     const [key, code] = keyNames[name];
     for (const type of ['rawKeyDown', 'keyUp'])

@@ -23,3 +23,5 @@ node --experimental-websocket "$source_dir/tests/web/browser_test.mjs" "$build_d
 for test in diskette_test print_view_test rescue_test; do
   node --experimental-websocket "$source_dir/tests/web/$test.mjs" "$build_dir/web"
 done
+# The diskette key and drive B:, with the other institution's diskette of the e2e tests.
+node --experimental-websocket "$source_dir/tests/web/other_diskette_test.mjs" "$build_dir/web" "$build_dir/apps/other-diskette"
