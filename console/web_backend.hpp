@@ -13,9 +13,9 @@ namespace tov::console {
 // (the build's ASYNCIFY) and, when keys or clicks were read since, has the drives written to
 // the browser's storage in the background, so a save survives a reload. A diskette the page
 // uploads for drive B:, or as another diskette for A:, joins the drive before the next key is
-// read; the drives' status line is shown below the screen. Closing or reloading
-// the tab ends the wait as a hang-up does in the terminal (TerminalGone), so the program keeps
-// what was typed.
+// read; the drives' status line is shown below the screen. Closing or reloading the tab ends
+// the wait as a hang-up does in the terminal (TerminalGone), so the program keeps what was
+// typed.
 class WebBackend : public Backend {
 public:
     WebBackend();

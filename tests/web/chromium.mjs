@@ -196,6 +196,33 @@ export async function typeNames(tab, surname) {
   await tab.shows('the first name field', 'TYPE YOUR FIRST (GIVEN) NAME');
 }
 
+// From the intro to page 1 with `surname` typed and saved (F10) on drive A:, written to the
+// browser's storage.
+export async function saveNames(tab, surname) {
+  await typeNames(tab, surname);
+  await tab.press('F10');
+  await tab.shows('the save question', 'SAVE YOUR APPLICATION ON THE DISKETTE?');
+  await tab.type('y');
+  await tab.shows('the field again after the save', 'TYPE YOUR FIRST (GIVEN) NAME');
+  await tab.drivesSaved();
+}
+
+// The page's diskette dialog and its file input: the text of the dialog showing (null: none),
+// an answer (the button that starts with it; done when that dialog is gone, another may
+// follow), and files put in the input as the applicant's choice.
+export async function disketteDialogs(tab) {
+  const dialogText = () => tab.evaluate("(document.querySelector('#diskette-dialog p') || { textContent: null }).textContent");
+  const answerDialog = async answer => {
+    const asked = await dialogText();
+    await tab.evaluate(`Array.from(document.querySelectorAll('#diskette-dialog button'))
+                          .find(b => b.textContent.startsWith(${JSON.stringify(answer)})).click()`);
+    await tab.eventually(`the dialog answered ${answer}`, dialogText, text => text !== asked);
+  };
+  const input = (await tab.send('Runtime.evaluate', { expression: "document.getElementById('diskette-file')" })).result;
+  const upload = files => tab.send('DOM.setFileInputFiles', { files, objectId: input.objectId });
+  return { dialogText, answerDialog, upload };
+}
+
 // Runs `test({ endpoint, base, scratch })` in a fresh headless Chromium on the site served at
 // `base` (with `extras`), `scratch` a folder of its own; exits 1 on a failure, 77 when there is
 // no Chromium or no site.

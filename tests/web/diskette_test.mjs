@@ -7,7 +7,7 @@ import { spawnSync } from 'node:child_process';
 import { existsSync, mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
-import { connect, leaveIntro, openApplication, runInChromium, typeNames } from './chromium.mjs';
+import { connect, disketteDialogs, leaveIntro, openApplication, runInChromium, saveNames } from './chromium.mjs';
 
 const [site] = process.argv.slice(2);
 
@@ -52,13 +52,8 @@ function makeZip(path, files, options = {}) {
 
 await runInChromium(site, async ({ endpoint, base, scratch }) => {
   const tab = await openApplication(endpoint, base);
-  const { press, type, shows, evaluate, eventually } = tab;
-  await typeNames(tab, 'GARCIA');
-  await press('F10');
-  await shows('the save question', 'SAVE YOUR APPLICATION ON THE DISKETTE?');
-  await type('y');
-  await shows('the field again after the save', 'TYPE YOUR FIRST (GIVEN) NAME');
-  await tab.drivesSaved();
+  const { press, shows, evaluate, eventually } = tab;
+  await saveNames(tab, 'GARCIA');
 
   // Save a copy: the download holds both files of the save, their CRCs right.
   const downloads = join(scratch, 'downloads');
@@ -75,16 +70,7 @@ await runInChromium(site, async ({ endpoint, base, scratch }) => {
 
   const driveA = () => evaluate(`JSON.stringify(FS.readdir('/drive-a').filter(n => n[0] !== '.').sort()
                                    .map(n => [n, FS.readFile('/drive-a/' + n, { encoding: 'utf8' })]))`);
-  const dialogText = () => evaluate("(document.querySelector('#diskette-dialog p') || { textContent: null }).textContent");
-  // An answer to the dialog on the page; done when that dialog is gone (another may follow).
-  const answerDialog = async answer => {
-    const asked = await dialogText();
-    await evaluate(`Array.from(document.querySelectorAll('#diskette-dialog button'))
-                      .find(b => b.textContent.startsWith(${JSON.stringify(answer)})).click()`);
-    await eventually(`the dialog answered ${answer}`, dialogText, text => text !== asked);
-  };
-  const input = (await tab.send('Runtime.evaluate', { expression: "document.getElementById('diskette-file')" })).result;
-  const upload = files => tab.send('DOM.setFileInputFiles', { files, objectId: input.objectId });
+  const { dialogText, answerDialog, upload } = await disketteDialogs(tab);
 
   // Bad uploads: a message that says why, and drive A: as it was.
   const before = await driveA();

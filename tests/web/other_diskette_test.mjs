@@ -9,35 +9,23 @@
 import { readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 
-import { openApplication, runInChromium, typeNames } from './chromium.mjs';
+import { disketteDialogs, openApplication, runInChromium, saveNames } from './chromium.mjs';
 
 const [site, otherDiskette] = process.argv.slice(2).map(path => resolve(path));
 
 await runInChromium(site, async ({ endpoint, base, scratch }) => {
   const tab = await openApplication(endpoint, base);
-  const { press, type, shows, evaluate, eventually } = tab;
-  await typeNames(tab, 'GARCIA');
-  await press('F10');
-  await shows('the save question', 'SAVE YOUR APPLICATION ON THE DISKETTE?');
-  await type('y');
-  await shows('the field again after the save', 'TYPE YOUR FIRST (GIVEN) NAME');
-  await tab.drivesSaved();
+  const { press, shows, evaluate, eventually } = tab;
+  await saveNames(tab, 'GARCIA');
 
   const fileOf = path => evaluate(`(p => FS.analyzePath(p).exists ? FS.readFile(p, { encoding: 'binary' }).join() : null)(${JSON.stringify(path)})`);
   const savedApplication = await fileOf('/drive-a/APP95.ZRU');
   const statusLine = () => tab.text('status-line');
   const statusSays = (what, needle) => eventually(what, statusLine, line => line.includes(needle));
-  const dialogText = () => evaluate("(document.querySelector('#diskette-dialog p') || { textContent: null }).textContent");
-  const answerDialog = async answer => {
-    const asked = await dialogText();
-    await evaluate(`Array.from(document.querySelectorAll('#diskette-dialog button'))
-                      .find(b => b.textContent.startsWith(${JSON.stringify(answer)})).click()`);
-    await eventually(`the dialog answered ${answer}`, dialogText, text => text !== asked);
-  };
-  const input = (await tab.send('Runtime.evaluate', { expression: "document.getElementById('diskette-file')" })).result;
+  const { dialogText, answerDialog, upload: choose } = await disketteDialogs(tab);
   // Files uploaded with "Open a diskette", put where `place` (a button of its question) says.
   const upload = async (files, place, said) => {
-    await tab.send('DOM.setFileInputFiles', { files, objectId: input.objectId });
+    await choose(files);
     await eventually('the question where the files go', dialogText, text => text !== null && text.includes('another diskette'));
     await answerDialog(place);
     await eventually(`the upload's message (${said})`, dialogText, text => text && text.startsWith(said));
