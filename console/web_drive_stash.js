@@ -37,7 +37,7 @@ Module.tovDriveStash = (() => {
     const changed = {};
     for (const name in now)
       if (written[name] !== now[name]) changed[name] = { time: now[name], data: base64(FS.readFile(driveA + '/' + name)) };
-    for (const name in written) if (!(name in now)) changed[name] = null;
+    for (const name in written) if (!Object.hasOwn(now, name)) changed[name] = null;
     return changed;
   }
 
@@ -54,6 +54,22 @@ Module.tovDriveStash = (() => {
     }
   }
 
+  // One kept file back on A: (null: the file removed). A record this page did not write, or a
+  // name that is no file of A:, is passed over: it must not keep the program from starting.
+  function putBackFile(name, file) {
+    if (name === '' || name.includes('/') || name === '.' || name === '..') return;
+    const path = driveA + '/' + name;
+    if (file === null) {
+      if (Object.hasOwn(written, name)) FS.unlink(path);
+      return;
+    }
+    if (typeof file !== 'object' || typeof file.data !== 'string' || !Number.isFinite(file.time)) return;
+    let bytes;
+    try { bytes = bytesOf(file.data); } catch (e) { return; }
+    FS.writeFile(path, bytes);
+    FS.utime(path, file.time, file.time);
+  }
+
   // At start, after A: was read from IndexedDB: the kept changes back on A:; true when
   // there were some (IndexedDB is to be written then).
   function putBack() {
@@ -61,19 +77,10 @@ Module.tovDriveStash = (() => {
     const kept = localStorage.getItem(key);
     if (kept === null) return false;
     localStorage.removeItem(key);
-    let changed = {};
+    let changed = null;
     try { changed = JSON.parse(kept); } catch (e) { return false; }
-    for (const name in changed) {
-      if (name.includes('/') || name === '.' || name === '..') continue;
-      const path = driveA + '/' + name;
-      const file = changed[name];
-      if (file === null) {
-        if (name in written) FS.unlink(path);
-        continue;
-      }
-      FS.writeFile(path, bytesOf(file.data));
-      FS.utime(path, file.time, file.time);
-    }
+    if (changed === null || typeof changed !== 'object') return false;
+    for (const name of Object.keys(changed)) putBackFile(name, changed[name]);
     return true;
   }
 

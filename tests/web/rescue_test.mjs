@@ -1,6 +1,7 @@
 // The hang-up rescue in headless Chromium: answers typed and never saved, the last one still
 // being typed, are offered again after the tab is reloaded, and after it is closed and the
-// application opened in a new tab; an essay never saved is offered again after a reload.
+// application opened in a new tab; an essay never saved is offered again after a reload; kept
+// records the page cannot read do not keep the program from starting.
 // Usage: node --experimental-websocket rescue_test.mjs SITE-DIR. Exit status 77: no Chromium.
 import { connect, openApplication, runInChromium, typeNames } from './chromium.mjs';
 
@@ -52,7 +53,19 @@ await runInChromium(site, async ({ endpoint, base }) => {
   await reopened.shows('the essay rescue offered', 'Load the essay rescued on');
   await reopened.press('Enter');
   await reopened.shows('the words rescued', 'Words never saved.');
-  console.log('PASS: answers typed and not saved back after a reload and after the tab was closed; the essay too');
+
+  // What localStorage keeps that this page did not write (another version's records, say) is
+  // passed over, and what it can read is put back: the program still starts.
+  await reopened.evaluate(`window.addEventListener('pagehide', () => localStorage.setItem(
+    'tov-drive-a-unsynced:' + location.pathname,
+    JSON.stringify({ 'NOTE.TXT': { time: 0, data: btoa('kept') }, 'BAD.TXT': { time: 0, data: '%' }, 'ODD.TXT': 5,
+                     toString: null })))`);
+  await reopened.reload();
+  await reopened.shows('the essay starting after records it cannot read', 'The essay is a required part of your application.', 20);
+  const note = await reopened.evaluate("FS.readFile('/drive-a/NOTE.TXT', { encoding: 'utf8' })");
+  if (note !== 'kept') throw new Error(`NOTE.TXT was not put back on A: (${note})`);
+  console.log('PASS: answers typed and not saved back after a reload and after the tab was closed; the essay too; ' +
+              'records that cannot be read passed over');
   reopened.close();
   browser.close();
 });
