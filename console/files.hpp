@@ -52,8 +52,9 @@ struct DirectoryListing {
     std::uint64_t bytesFree = 0;
 };
 
-// DOS files on the mapped directories (of the host, or of another volume). Names are matched case-insensitively; a name can
-// never reach outside its drive's directory. Every failure is raised as a DosError.
+// DOS files on the mapped directories (of the host, or of another volume). Names are matched
+// case-insensitively; a name can never reach outside its drive's directory. Every failure is
+// raised as a DosError.
 class FileSystem {
 public:
     explicit FileSystem(DriveConfig config);
@@ -85,7 +86,7 @@ public:
 
 private:
     struct State;
-    // The host directory that holds the last component of `path`; fills the drive's faults.
+    // The volume's folder that holds the last component of `path`; fills the drive's faults.
     std::filesystem::path directoryOf(const DosPath& path, Resolved& resolved) const;
     std::optional<EntryStatus> fileStatus(const Resolved& resolved) const;
 
