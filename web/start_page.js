@@ -40,6 +40,23 @@
     show('start-page');
   }
 
+  // Every tab of this site shares drive A: (the browser's storage), and a program writes its own
+  // view of the drive back over what the storage holds: two running at once would remove each
+  // other's files. A program's tab holds the drive as long as it is open; another waits a few
+  // seconds for it (a reloaded tab lets go of it only as it goes away), then starts nothing.
+  // Without Web Locks (a plain http:// site on another machine) there is nothing to hold.
+  function holdingDriveA(run) {
+    if (!navigator.locks) return run();
+    navigator.locks.request('tov-drive-a', { signal: AbortSignal.timeout(3000) }, () => {
+      run();
+      return new Promise(() => {});   // held as long as this page
+    }).catch(error => {
+      if (error.name !== 'TimeoutError' && error.name !== 'AbortError') return run();
+      showProblem('The application or the essay is already open in another tab of this browser. ' +
+                  'They share drive A:, so only one runs at a time: close the other tab, then reload this one.');
+    });
+  }
+
   function startProgram(name) {
     const folder = dataSetFolder();
     if (folder === null) {
@@ -47,6 +64,10 @@
                   'below this page, its parts made of letters, digits, - and _ (data=colleges/abc/).');
       return;
     }
+    holdingDriveA(() => loadProgram(name, folder));
+  }
+
+  function loadProgram(name, folder) {
     window.Module = {
       dataSetFolder: folder,
       showProblem,

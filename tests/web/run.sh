@@ -19,8 +19,9 @@ for wasm in "$build_dir"/web/*.wasm; do
   echo "$(basename "$wasm"): $(stat -c %s "$wasm") bytes, $(gzip -9 -c "$wasm" | wc -c) gzip'd"
 done
 node --experimental-websocket "$source_dir/tests/web/browser_test.mjs" "$build_dir/web" "$build_dir/web-test"
-# The diskette buttons, the print view and the hang-up rescue, each in a browser of its own.
-for test in diskette_test print_view_test rescue_test; do
+# The diskette buttons, the print view, the hang-up rescue and a second tab, each in a browser
+# of its own.
+for test in diskette_test print_view_test rescue_test second_tab_test; do
   node --experimental-websocket "$source_dir/tests/web/$test.mjs" "$build_dir/web"
 done
 # The diskette key and drive B:, with the other institution's diskette of the e2e tests.
