@@ -23,7 +23,7 @@ struct TovPdfModule {
     // A renderer for sheets of a paper size (0 Letter, 1 A4), or null.
     void* (*open)(int paper, char* why, std::size_t whySize);
     // A PDF of `sheets` sheets of kLinesPerPage lines each (`lines` holds them all, in order),
-    // handed to `sink` piece by piece. 0 on success.
+    // handed to `sink` whole, in one call. 0 on success.
     int (*render)(void* renderer, const TovPrintedLine* lines, std::size_t sheets, TovPdfSink sink,
                   void* closure, char* why, std::size_t whySize);
     void (*close)(void* renderer);

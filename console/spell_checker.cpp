@@ -79,8 +79,9 @@ bool SpellChecker::knows(std::string_view word) const {
 
 std::vector<std::string> SpellChecker::suggestions(std::string_view word, std::size_t most) const {
     std::vector<std::string> found;
+    if (word.empty() || !isAscii(word)) return found;
     Hunhandle* handle = dictionary_->opened();
-    if (word.empty() || !isAscii(word) || !handle) return found;
+    if (!handle) return found;
     char** list = nullptr;
     const int count = dictionary_->hunspell->suggest(handle, &list, std::string(word).c_str());
     for (int i = 0; i < count && found.size() < most; ++i)
