@@ -48,7 +48,7 @@ web: build
 	web/build_site.sh $(CURDIR) $(CURDIR)/build "$(WEB_DATA_SETS)"
 
 # The browser test (tests/web): the site built, then headless Chromium on it; the screenshot
-# of page 1 in build/web-test/. In `make test` only with TOV_WEB set when build/ is configured.
+# of page 1 in build/web-test/. Also a test of `make test` (web_browser), unless TOV_WEB=0.
 test-web: build
 	tests/web/run.sh $(CURDIR) $(CURDIR)/build
 
