@@ -140,15 +140,21 @@ Delivered::Delivered(console::Console& pc) : started(pc) {
 using Reader = std::function<void(Reading&, std::string_view bytes)>;
 // A reader that needs no engine: the drives and the data set's extension.
 using FilesReader = std::function<void(console::FileSystem&, const std::string& fileExt, std::string_view bytes)>;
+// A reader of the bytes alone: no drive holds them.
+using BytesReader = std::function<void(std::string_view bytes)>;
+// The seeds of a target cut from the delivered file, where whole it would make every input long.
+using SeedCutter = std::function<std::vector<std::string>(const std::string& delivered)>;
 
 struct ReaderEntry {
     FileReaderTarget target;
     Drive drive = Drive::Program;
-    enum class Start { Read, Copied, None };
+    enum class Start { Read, Copied };
     Start start = Start::Copied;  // Read: start-up reads the file itself
     bool writesFiles = false;    // the drives are set up again after it
     Reader read;
     FilesReader readFiles;       // set: no engine is made, and `read` is not used
+    BytesReader readBytes;       // set: neither drives nor engine, and the others are not used
+    SeedCutter seeds;            // unset: the one seed is the delivered file
 };
 
 void nothingMore(Reading&, std::string_view) {}
@@ -330,7 +336,7 @@ std::vector<ReaderEntry> makeEntries() {
     app95.drive = Drive::A;
     app95.writesFiles = true;
     addFiles("essay", "essay.zru", essayRead).drive = Drive::A;
-    add("keys", "", nothingMore).start = Start::None;   // readFile hands the bytes to the key decoder
+    add("keys", "", nothingMore).readBytes = keysDecoded;
     return entries;
 }
 
@@ -378,8 +384,14 @@ const std::vector<FileReaderTarget>& fileReaderTargets() {
 
 void readFile(std::string_view id, std::string_view bytes) {
     const ReaderEntry& entry = entryOf(id);
+    if (entry.readBytes) {
+        try {
+            entry.readBytes(bytes);
+        } catch (const DataSetError&) {
+        }
+        return;
+    }
     SampleWorkspace& workspace = preparedWorkspace(false);
-    if (entry.target.file.empty()) return keysDecoded(bytes);
     // Made over the delivered files, before the first input replaces one.
     static ReadingConsole console(workspace);
     static const Delivered delivered(console.pc);
@@ -402,11 +414,13 @@ void readFile(std::string_view id, std::string_view bytes) {
     else if (entry.target.file != "essay.zru") workspace.put(entry.drive, entry.target.file, deliveredOf(entry));
 }
 
-std::string readerSeed(const FileReaderTarget& target) {
+std::vector<std::string> readerSeeds(const FileReaderTarget& target) {
     const ReaderEntry& entry = entryOf(target.id);
-    if (entry.target.file == "essay.zru") return "MY ESSAY\r\n\r\nI want to study at ZRU because\r\nof its libraries.\r\n";
-    if (entry.target.file.empty()) return "\x1b[A\x1b[B\x1b[1;5C\x1bOP\x1b[15~\x1b[24~\x1b[<0;10;5M\xc3\xa9\xe2\x80\xa6\r\t\x7f";
-    return *deliveredOf(entry);
+    if (entry.target.file == "essay.zru") return {"MY ESSAY\r\n\r\nI want to study at ZRU because\r\nof its libraries.\r\n"};
+    if (entry.target.file.empty()) return {"\x1b[A\x1b[B\x1b[1;5C\x1bOP\x1b[15~\x1b[24~\x1b[<0;10;5M\xc3\xa9\xe2\x80\xa6\r\t\x7f"};
+    const std::string& delivered = *deliveredOf(entry);
+    if (entry.seeds) return entry.seeds(delivered);
+    return {delivered};
 }
 
 }  // namespace tov::fuzzing

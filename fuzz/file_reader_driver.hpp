@@ -26,8 +26,9 @@ const std::vector<FileReaderTarget>& fileReaderTargets();
 // anything else it throws is a fault of the reader.
 void readFile(std::string_view id, std::string_view bytes);
 
-// The seed of the reader target: the file as delivered (or the filled application, a short essay).
-std::string readerSeed(const FileReaderTarget& target);
+// The seeds of the reader target: the file as delivered (or the filled application, a short
+// essay), whole or cut into pieces of a few records each.
+std::vector<std::string> readerSeeds(const FileReaderTarget& target);
 
 inline int fuzzFileReader(std::string_view id, const std::uint8_t* data, std::size_t size) {
     readFile(id, std::string_view(reinterpret_cast<const char*>(data), size));

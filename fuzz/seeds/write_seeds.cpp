@@ -45,8 +45,11 @@ int main(int argc, char** argv) {
             write(root / "keys_essay", target.id + "-" + std::to_string(++essayTours), bytes);
         }
     }
-    for (const FileReaderTarget& target : fileReaderTargets())
-        write(root / ("read_" + target.id), "delivered", readerSeed(target));
+    for (const FileReaderTarget& target : fileReaderTargets()) {
+        const std::vector<std::string> seeds = readerSeeds(target);
+        for (std::size_t n = 0; n < seeds.size(); ++n)
+            write(root / ("read_" + target.id), seeds.size() == 1 ? "delivered" : "delivered-" + std::to_string(n + 1), seeds[n]);
+    }
     for (const auto& [name, bytes] : tov::datatool::readSourceFiles(TOV_SAMPLE_SOURCE_DIR))
         if (name.find('/') == std::string::npos) write(root / "compile", name, name + "\n" + bytes);
     std::cout << "seeds written to " << root.string() << "\n";
