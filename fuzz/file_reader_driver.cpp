@@ -418,9 +418,9 @@ std::vector<std::string> readerSeeds(const FileReaderTarget& target) {
     const ReaderEntry& entry = entryOf(target.id);
     if (entry.target.file == "essay.zru") return {"MY ESSAY\r\n\r\nI want to study at ZRU because\r\nof its libraries.\r\n"};
     if (entry.target.file.empty()) return {"\x1b[A\x1b[B\x1b[1;5C\x1bOP\x1b[15~\x1b[24~\x1b[<0;10;5M\xc3\xa9\xe2\x80\xa6\r\t\x7f"};
-    const std::string& delivered = *deliveredOf(entry);
-    if (entry.seeds) return entry.seeds(delivered);
-    return {delivered};
+    const std::shared_ptr<const std::string> delivered = deliveredOf(entry);
+    if (entry.seeds) return entry.seeds(*delivered);
+    return {*delivered};
 }
 
 }  // namespace tov::fuzzing
