@@ -5,6 +5,7 @@
 #
 #   bash fuzz/coverage.sh                       # every reader target, the corpus as it stands
 #   FUZZ_TARGETS="read_stats read_keys" bash fuzz/coverage.sh
+#   FUZZ_CORPUS=/srv/tov-corpus bash fuzz/coverage.sh   # the corpus of a long run (fuzz/run-long.sh)
 #
 # The summary goes to build-fuzz-cov/coverage.txt (one line per source file, then the total);
 # build-fuzz-cov/readers.txt has the files that read the data files, the key decoder and the
@@ -14,6 +15,7 @@ cd "$(dirname "$0")/.."
 
 llvm_suffix="${LLVM_SUFFIX:--14}"
 tree=build-fuzz-cov
+corpus="${FUZZ_CORPUS:-fuzz/corpus}"
 if [[ -n "${FUZZ_TARGETS:-}" ]]; then
   read -r -a targets <<<"$FUZZ_TARGETS"
 else
@@ -29,14 +31,14 @@ cmake -S . -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COM
   -DCMAKE_EXE_LINKER_FLAGS="-fprofile-instr-generate" >/dev/null
 cmake --build "$tree" --target write_fuzz_seeds "${targets[@]/#/fuzz_}"
 
-mkdir -p fuzz/corpus "$tree/profiles"
+mkdir -p "$corpus" "$tree/profiles"
 rm -f "$tree"/profiles/*.profraw
-"$tree/write_fuzz_seeds" fuzz/corpus >/dev/null
+"$tree/write_fuzz_seeds" "$corpus" >/dev/null
 objects=()
 for target in "${targets[@]}"; do
-  mkdir -p "fuzz/corpus/$target"
+  mkdir -p "$corpus/$target"
   LLVM_PROFILE_FILE="$tree/profiles/$target.profraw" \
-    "$tree/fuzz_$target" -runs=0 "fuzz/corpus/$target" >/dev/null 2>&1
+    "$tree/fuzz_$target" -runs=0 "$corpus/$target" >/dev/null 2>&1
   objects+=(-object "$tree/fuzz_$target")
 done
 "llvm-profdata$llvm_suffix" merge -sparse "$tree"/profiles/*.profraw -o "$tree/readers.profdata"

@@ -66,9 +66,14 @@ export -f run_one
 
 status=0
 printf '%s\n' "${targets[@]}" |
-  xargs -P "$jobs" -I{} bash -c 'run_one "$@"' _ {} "$seconds" "$tour_seconds" "$corpus" "$artifacts" "$logs" || status=1
+  xargs -P "$jobs" -I{} bash -c 'run_one "$@"' _ {} "$seconds" "$tour_seconds" "$corpus" "$artifacts" "$logs" |
+  tee "$logs/summary.txt" || status=1
 if [[ $status -ne 0 ]]; then
   echo "fuzz smoke run: some targets failed"
   exit 1
 fi
+# A reader target is meant to reach 100,000 executions in 10 s on a core of its own; fewer on
+# a loaded machine is worth a look, not a failure.
+slow=$(awk '$1 ~ /^fuzz_(read_|compile$)/ && $2 == "ok" && $3 < 100000 * '"$seconds"' / 10 { printf " %s", $1 }' "$logs/summary.txt")
+[[ -z "$slow" ]] || echo "reader targets below 10,000 executions a second (load $(cut -d' ' -f1 /proc/loadavg)):$slow"
 echo "fuzz smoke run: ${#targets[@]} targets, $jobs at a time, $(( SECONDS - started )) s, no crash, no hang"
