@@ -1,5 +1,6 @@
 #include "console/key_decoder.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <utility>
 
@@ -218,18 +219,21 @@ void KeyDecoder::addSequence(std::string bytes, Key key) {
 }
 
 void KeyDecoder::feed(std::string_view bytes) {
+    buffer_.erase(0, taken_);
+    taken_ = 0;
     buffer_ += bytes;
     expired_ = false;
 }
 
 std::optional<KeyDecoder::Decoding> KeyDecoder::fromTable() const {
     // The longest entry that the buffer begins with; wait while the buffer could still become one.
+    const std::string_view bytes = unread();
     std::optional<Decoding> best;
-    for (auto it = table_.lower_bound(buffer_.substr(0, 1)); it != table_.end() && it->first[0] == buffer_[0]; ++it) {
+    for (auto it = table_.lower_bound(bytes.substr(0, 1)); it != table_.end() && it->first[0] == bytes[0]; ++it) {
         const std::string& sequence = it->first;
-        if (buffer_.compare(0, sequence.size(), sequence) == 0) {
+        if (bytes.compare(0, sequence.size(), sequence) == 0) {
             if (!best || sequence.size() > best->length) best = Decoding::produce(sequence.size(), it->second);
-        } else if (!expired_ && sequence.size() > buffer_.size() && sequence.compare(0, buffer_.size(), buffer_) == 0) {
+        } else if (!expired_ && sequence.size() > bytes.size() && sequence.compare(0, bytes.size(), bytes) == 0) {
             return Decoding::wait();
         }
     }
@@ -237,21 +241,22 @@ std::optional<KeyDecoder::Decoding> KeyDecoder::fromTable() const {
 }
 
 KeyDecoder::Decoding KeyDecoder::decodeFront() const {
-    const auto lead = static_cast<unsigned char>(buffer_[0]);
+    const std::string_view bytes = unread();
+    const auto lead = static_cast<unsigned char>(bytes[0]);
     if (lead == kEsc) {
         if (auto known = fromTable()) return *known;
-        return escapeSequence(buffer_, expired_);
+        return escapeSequence(bytes, expired_);
     }
-    if (lead >= 0x80) return utf8Character(buffer_, expired_);
+    if (lead >= 0x80) return utf8Character(bytes, expired_);
     return singleByte(lead);
 }
 
 std::optional<Key> KeyDecoder::next() {
     if (auto key = takeReady()) return key;
-    while (!buffer_.empty()) {
+    while (pending()) {
         Decoding step = decodeFront();
         if (step.kind == Decoding::Wait) return std::nullopt;
-        buffer_.erase(0, step.length);
+        taken_ = std::min(buffer_.size(), taken_ + step.length);
         if (step.kind == Decoding::Click) clicks_.push_back(step.at);
         if (step.kind == Decoding::Refuse) refused_ = true;
         if (step.kind == Decoding::Produce) return std::move(step.key);

@@ -26,7 +26,7 @@ public:
     // The next complete key, or nothing while the bytes so far are not a whole key.
     std::optional<Key> next();
     // Bytes wait for the rest of a sequence.
-    bool pending() const { return !buffer_.empty(); }
+    bool pending() const { return taken_ < buffer_.size(); }
     void timeOut() { expired_ = true; }
     // Mouse presses met among the keys (SGR mouse reports), oldest first.
     std::optional<MouseClick> takeClick();
@@ -40,8 +40,12 @@ private:
     Decoding decodeFront() const;
     std::optional<Decoding> fromTable() const;
     std::optional<Key> takeReady();
+    std::string_view unread() const { return std::string_view(buffer_).substr(taken_); }
 
+    // The bytes fed and not yet read past: the keys decoded leave a growing offset, so that a
+    // long paste is not moved down once for every key.
     std::string buffer_;
+    std::size_t taken_ = 0;
     std::deque<Key> ready_;   // the rest of a plain form
     bool refused_ = false;
     std::deque<MouseClick> clicks_;

@@ -36,10 +36,13 @@ fi
 
 run_one() {
   local target="$1" runs="$2" corpus="$3" logs="$4" artifacts="$5"
-  local dict=() started=$SECONDS
-  [[ -f "fuzz/dictionaries/$target.dict" ]] && dict=(-dict="fuzz/dictionaries/$target.dict")
+  local options=() started=$SECONDS
+  [[ -f "fuzz/dictionaries/$target.dict" ]] && options=(-dict="fuzz/dictionaries/$target.dict")
+  local max_len
+  max_len=$(awk -v t="$target" '$1 == t { print "-max_len=" $2 }' fuzz/max-lengths.txt)
+  [[ -z "$max_len" ]] || options+=("$max_len")
   mkdir -p "$corpus/$target"
-  if build-fuzz/"fuzz_$target" "$corpus/$target" "${dict[@]}" -runs="$runs" \
+  if build-fuzz/"fuzz_$target" "$corpus/$target" "${options[@]}" -runs="$runs" \
        -rss_limit_mb=2048 -malloc_limit_mb=256 -timeout=10 -print_final_stats=1 \
        -artifact_prefix="$artifacts/$target-" >"$logs/$target.log" 2>&1; then
     local done seconds=$(( SECONDS - started ))

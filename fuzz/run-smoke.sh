@@ -8,7 +8,8 @@
 # The reader targets (fuzz_read_*, fuzz_compile) hand their bytes straight to one reader and run
 # thousands of inputs a second; the tour targets (every other) run whole programs, a few
 # hundred a second at best, and get fewer seconds so that the smoke run stays short on CI.
-# fuzz/dictionaries/<target>.dict, where there is one, gives libFuzzer the format's words.
+# fuzz/dictionaries/<target>.dict, where there is one, gives libFuzzer the format's words, and
+# fuzz/max-lengths.txt the longest input of a target where the default would be too long.
 #
 # Seeds: fuzz/corpus/<target>/ is (re)seeded from the compiled sample each time; what the
 # fuzzers add stays there (not committed). A crash, a hang (-timeout) or an allocation beyond
@@ -47,10 +48,13 @@ export -f is_reader
 run_one() {
   local target="$1" seconds="$2" tour_seconds="$3" corpus="$4" artifacts="$5" logs="$6"
   is_reader "$target" || seconds="$tour_seconds"
-  local dict=()
-  [[ -f "fuzz/dictionaries/$target.dict" ]] && dict=(-dict="fuzz/dictionaries/$target.dict")
+  local options=()
+  [[ -f "fuzz/dictionaries/$target.dict" ]] && options=(-dict="fuzz/dictionaries/$target.dict")
+  local max_len
+  max_len=$(awk -v t="$target" '$1 == t { print "-max_len=" $2 }' fuzz/max-lengths.txt)
+  [[ -z "$max_len" ]] || options+=("$max_len")
   mkdir -p "$corpus/$target"
-  if build-fuzz/"fuzz_$target" "$corpus/$target" "${dict[@]}" \
+  if build-fuzz/"fuzz_$target" "$corpus/$target" "${options[@]}" \
        -max_total_time="$seconds" -rss_limit_mb=2048 -malloc_limit_mb=256 -timeout=10 \
        -print_final_stats=1 -artifact_prefix="$artifacts/$target-" >"$logs/$target.log" 2>&1; then
     local runs
