@@ -102,6 +102,10 @@ public:
     RandomFile(RandomFile&&) noexcept;
     RandomFile& operator=(RandomFile&&) noexcept;
 
+    // The records of contents already in memory, as a file of that name (for the messages of
+    // its errors) would give them: the reading code of a file kind, without a drive.
+    static RandomFile ofContents(std::shared_ptr<const std::string> contents, std::string dosName, int recordLength);
+
     std::string read(long recordNumber);       // exactly recordLength() bytes
     int recordLength() const;
     long recordCount() const;                   // whole records in the file
@@ -120,6 +124,10 @@ public:
     ~SequentialReader();
     SequentialReader(SequentialReader&&) noexcept;
     SequentialReader& operator=(SequentialReader&&) noexcept;
+
+    // Contents already in memory read as a file of that name (for the messages of its errors)
+    // holding them would be: the reading code of a file kind, without a drive.
+    static SequentialReader ofContents(std::string contents, std::string dosName);
 
     // The characters up to the next CR; an LF right after the CR belongs to the line end.
     std::string lineRead();

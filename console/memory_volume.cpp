@@ -62,6 +62,10 @@ private:
 
 }  // namespace
 
+std::unique_ptr<ReadableFile> readableContents(std::shared_ptr<const std::string> bytes) {
+    return std::make_unique<MemoryReadableFile>(std::move(bytes));
+}
+
 class MemoryVolume::Temporary : public TemporaryFile {
 public:
     Temporary(std::shared_ptr<MemoryVolume> volume, fs::path target, std::uint64_t identity)
@@ -242,7 +246,7 @@ std::unique_ptr<ReadableFile> MemoryVolume::openForReading(const fs::path& path,
     const Node* node = nodeAt(path);
     if (!node) throw DosError(dos::FileNotFound, dosName);
     if (node->folder) throw DosError(dos::PathFileAccessError, dosName);
-    return std::make_unique<MemoryReadableFile>(node->bytes);
+    return readableContents(node->bytes);
 }
 
 std::unique_ptr<TemporaryFile> MemoryVolume::createBeside(const fs::path& target, const std::string& dosName) {

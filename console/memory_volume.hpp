@@ -14,6 +14,9 @@
 
 namespace tov::console {
 
+// A file open for reading that holds `bytes`.
+std::unique_ptr<ReadableFile> readableContents(std::shared_ptr<const std::string> bytes);
+
 class MemoryVolume : public Volume, public std::enable_shared_from_this<MemoryVolume> {
 public:
     MemoryVolume();

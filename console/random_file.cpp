@@ -3,6 +3,7 @@
 
 #include "console/dos_error.hpp"
 #include "console/file_system_state.hpp"
+#include "console/memory_volume.hpp"
 
 namespace tov::console {
 
@@ -23,14 +24,31 @@ RandomFile::~RandomFile() = default;
 RandomFile::RandomFile(RandomFile&&) noexcept = default;
 RandomFile& RandomFile::operator=(RandomFile&&) noexcept = default;
 
-RandomFile FileSystem::openRandom(std::string_view dosName, int recordLength) {
+namespace {
+
+void checkRecordLength(int recordLength) {
     if (recordLength <= 0) throw std::invalid_argument("record length must be positive");
+}
+
+}  // namespace
+
+RandomFile FileSystem::openRandom(std::string_view dosName, int recordLength) {
+    checkRecordLength(recordLength);
     const Resolved resolved = resolve(dosName);
     auto impl = std::make_unique<RandomFile::Impl>();
     impl->file = openForReading(*state_->volume, resolved);
     impl->recordLength = recordLength;
     impl->dosName = resolved.dosName;
     impl->faults = resolved.faults;
+    return RandomFile(std::move(impl));
+}
+
+RandomFile RandomFile::ofContents(std::shared_ptr<const std::string> contents, std::string dosName, int recordLength) {
+    checkRecordLength(recordLength);
+    auto impl = std::make_unique<Impl>();
+    impl->file = readableContents(std::move(contents));
+    impl->recordLength = recordLength;
+    impl->dosName = std::move(dosName);
     return RandomFile(std::move(impl));
 }
 

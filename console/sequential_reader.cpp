@@ -21,7 +21,6 @@ std::string readWhole(ReadableFile& file) {
     data.resize(file.readAt(0, data.data(), data.size()));
     char more[4096];
     while (const std::size_t got = file.readAt(data.size(), more, sizeof more)) data.append(more, got);
-    if (!data.empty() && data.back() == kEndOfFileMark) data.pop_back();
     return data;
 }
 
@@ -82,13 +81,18 @@ SequentialReader::~SequentialReader() = default;
 SequentialReader::SequentialReader(SequentialReader&&) noexcept = default;
 SequentialReader& SequentialReader::operator=(SequentialReader&&) noexcept = default;
 
+SequentialReader SequentialReader::ofContents(std::string contents, std::string dosName) {
+    auto impl = std::make_unique<Impl>();
+    impl->data = std::move(contents);
+    if (!impl->data.empty() && impl->data.back() == kEndOfFileMark) impl->data.pop_back();
+    impl->dosName = std::move(dosName);
+    return SequentialReader(std::move(impl));
+}
+
 SequentialReader FileSystem::openForInput(std::string_view dosName) {
     const Resolved resolved = resolve(dosName);
     const std::unique_ptr<ReadableFile> file = openForReading(*state_->volume, resolved);
-    auto impl = std::make_unique<SequentialReader::Impl>();
-    impl->data = readWhole(*file);
-    impl->dosName = resolved.dosName;
-    return SequentialReader(std::move(impl));
+    return SequentialReader::ofContents(readWhole(*file), resolved.dosName);
 }
 
 std::string SequentialReader::lineRead() {

@@ -29,6 +29,17 @@ TEST_P(Records, ReadsFixedLengthRecordsFromOne) {
     EXPECT_EQ(entry.read(1), "aaaa");    // records can be read in any order
 }
 
+TEST(RecordsInMemory, ReadAsTheFileWithTheirBytes) {
+    RandomFile entry = RandomFile::ofContents(std::make_shared<const std::string>("aaaabbbbcc"), "ENTRY.ZRU", 4);
+    EXPECT_EQ(entry.recordCount(), 2);
+    for (auto [number, record] : {std::pair{1L, "aaaa"}, {3L, "cc  "}, {4L, "    "}, {1000000000L, "    "}})
+        EXPECT_EQ(entry.read(number), record);
+    EXPECT_EQ(dosErrorOf([&] { entry.read(0); }), dos::BadRecordNumber);
+    entry.close();
+    EXPECT_EQ(dosErrorOf([&] { entry.read(1); }), dos::BadFileNameOrNumber);
+    EXPECT_THROW(RandomFile::ofContents(std::make_shared<const std::string>(), "ENTRY.ZRU", 0), std::invalid_argument);
+}
+
 TEST_P(Records, BadRecordNumbers) {
     put("program", "ENTRY.ZRU", "aaaa");
     RandomFile entry = files.openRandom("ENTRY.ZRU", 4);

@@ -95,6 +95,27 @@ TEST_P(SequentialRead, ClosedReaderIsABadFileNumber) {
     EXPECT_EQ(dosErrorOf([&] { in.lineRead(); }), dos::BadFileNameOrNumber);
 }
 
+// Contents handed over in memory read as the same bytes from a file do, to the end and past it.
+TEST_P(SequentialRead, ContentsInMemoryReadAsTheFile) {
+    for (const std::string bytes : {"a, \"b,c\"\r\n12\rlast", "x\r\n\x1a", "", "\x1a\x1a"}) {
+        SCOPED_TRACE(bytes);
+        SequentialReader file = open(bytes);
+        SequentialReader contents = SequentialReader::ofContents(bytes, "DATA.ZRU");
+        while (!file.atEnd()) {
+            ASSERT_FALSE(contents.atEnd());
+            EXPECT_EQ(contents.listReadText(), file.listReadText());
+        }
+        EXPECT_TRUE(contents.atEnd());
+        try {
+            contents.lineRead();
+            ADD_FAILURE() << "read past the end";
+        } catch (const DosError& error) {
+            EXPECT_EQ(error.number(), dos::InputPastEndOfFile);
+            EXPECT_EQ(error.detail(), "DATA.ZRU");
+        }
+    }
+}
+
 TEST_P(SequentialRead, MissingFileIsNotFound) {
     EXPECT_EQ(dosErrorOf([&] { files.openForInput("NONE.ZRU"); }), dos::FileNotFound);
 }
