@@ -23,8 +23,7 @@ int wholeNumber(double value) {
 
 class IndexReader {
 public:
-    IndexReader(console::FileSystem& files, std::string_view name)
-        : name_(name), file_(files.openForInput(name)) {}
+    IndexReader(console::SequentialReader file, std::string_view name) : name_(name), file_(std::move(file)) {}
 
     std::string text() { return file_.listReadText(); }
     int number() { return wholeNumber(file_.listReadNumber()); }
@@ -100,7 +99,11 @@ std::string pickListIndexName(std::string_view listCode, std::string_view fileEx
 }
 
 PickListIndex readPickListIndex(console::FileSystem& files, std::string_view indexName) {
-    IndexReader in(files, indexName);
+    return readPickListIndex(files.openForInput(indexName), indexName);
+}
+
+PickListIndex readPickListIndex(console::SequentialReader file, std::string_view indexName) {
+    IndexReader in(std::move(file), indexName);
     PickListIndex index;
     index.title = in.text();
     if (index.title.size() > kMaxTitleLength) index.title.resize(kMaxTitleLength);

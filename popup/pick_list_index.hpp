@@ -45,5 +45,7 @@ std::string pickListIndexName(std::string_view listCode, std::string_view fileEx
 // reaches the same recovery as a broken file: the list never indexes past what it read.
 // A title longer than 68 characters is cut to 68.
 PickListIndex readPickListIndex(console::FileSystem& files, std::string_view indexName);
+// The same from the index file opened, named `indexName` in the messages of its refusals.
+PickListIndex readPickListIndex(console::SequentialReader file, std::string_view indexName);
 
 }  // namespace tov

@@ -5,7 +5,10 @@
 namespace tov {
 
 std::vector<std::string> readPrintChoices(console::FileSystem& files, std::string_view fileExt) {
-    console::SequentialReader control = files.openForInput("PRINTCTL." + std::string(fileExt));
+    return readPrintChoices(files.openForInput("PRINTCTL." + std::string(fileExt)));
+}
+
+std::vector<std::string> readPrintChoices(console::SequentialReader control) {
     // A count beyond the items the file holds ends in a read past its end (DosError 62).
     const int count = roundToInt(control.listReadNumber());
     std::vector<std::string> choices;

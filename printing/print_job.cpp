@@ -35,8 +35,10 @@ std::string templateName(int choice, std::string_view fileExt) {
 }
 
 void printTemplate(console::Console& console, std::string_view name, const Answers& answers) {
-    console::SequentialReader file = console.files().openForInput(name);
-    console::Printer& printer = console.printer();
+    printTemplate(console.files().openForInput(name), console.printer(), answers);
+}
+
+void printTemplate(console::SequentialReader file, console::Printer& printer, const Answers& answers) {
     for (;;) {
         const std::string line = file.lineRead();
         switch (templateLineKind(line)) {
