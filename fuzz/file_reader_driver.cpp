@@ -16,11 +16,9 @@
 #include "engine/page_model.hpp"
 #include "essay/essay_disk.hpp"
 #include "fuzz/data_file_driver.hpp"
+#include "fuzz/list_and_print_readers.hpp"
 #include "fuzz/program_runs.hpp"
 #include "fuzz/sample_workspace.hpp"
-#include "popup/pick_list.hpp"
-#include "printing/print_choices.hpp"
-#include "printing/print_job.hpp"
 #include "program/run.hpp"
 #include "program/startup.hpp"
 #include "storage/answer_files.hpp"
@@ -170,17 +168,6 @@ void everyPageLoaded(Reading& r, std::string_view) {
     r.run(Step::EnterPage);   // page 1 drawn from its records; the keys have run out
 }
 
-void countryList(Reading& r, std::string_view) {
-    r.press(Down, 3);
-    r.press(PgDn);
-    r.press(End);
-    r.press(Home);
-    r.press(console::characterKey('U'));
-    r.press(Enter);
-    std::vector<std::string> results;
-    runPickList(r.e, "150", results, 12);
-}
-
 // The check rule of `typeCode` on every field that has it, over the filled answers; then again
 // with the code it looks up (the answer of `codeField`, 0: the field's own) taken from each of
 // the first records of the fuzzed table, so that the look-up finds entries.
@@ -219,15 +206,6 @@ void checkedWith(Reading& r, std::string_view bytes, const TableRule& table) {
 
 Reader checkTable(TableRule table) {
     return [table](Reading& r, std::string_view bytes) { checkedWith(r, bytes, table); };
-}
-
-void printChoices(console::FileSystem& files, const std::string& fileExt, std::string_view) {
-    readPrintChoices(files, fileExt);
-}
-
-void printedTemplate(Reading& r, std::string_view) {
-    r.takeFilledAnswers();
-    printTemplate(r.pc, "PRINT1." + r.e.fileExt, r.e.answers);
 }
 
 void helpTopics(console::FileSystem& files, const std::string& fileExt, std::string_view bytes) {
@@ -307,8 +285,10 @@ std::vector<ReaderEntry> makeEntries() {
     add("skip", "SKIP.ZRU", nothingMore).start = Start::Read;
     add("entry", "ENTRY.ZRU", everyPageLoaded).start = Start::Read;
     add("screen", "SCREEN.ZRU", everyPageLoaded).start = Start::Read;
-    add("code_table", "CODE15.ZRU", countryList);
-    add("pick_index", "CODE150I.ZRU", countryList);
+    ReaderEntry& countryCodes = add("code_table", "CODE15.ZRU", nothingMore);
+    countryCodes.readBytes = countryCodesRead;
+    countryCodes.seeds = countryCodePieces;
+    add("pick_index", "CODE150I.ZRU", nothingMore).readBytes = countryIndexRead;
     // The check tables, each through the rule that reads it (the field of check 30 is 32).
     add("check1", std::string(checkTable::check1),
         checkTable({30, code30Check1Table, 32, checkTable::check1RecordLength, checkTable::check1CodeWidth}));
@@ -316,8 +296,10 @@ std::vector<ReaderEntry> makeEntries() {
     add("check3", std::string(checkTable::check3), checkTable({21, code21Check3Table, 0, checkTable::check3RecordLength, 2}));
     add("code00", std::string(checkTable::code00),
         checkTable({22, code22Code00Table, 0, checkTable::code00RecordLength, checkTable::code00CodeWidth}));
-    addFiles("printctl", "PRINTCTL.ZRU", printChoices);
-    add("print_template", "PRINT1.ZRU", printedTemplate);
+    add("printctl", "PRINTCTL.ZRU", nothingMore).readBytes = printChoicesRead;
+    ReaderEntry& printed = add("print_template", "PRINT1.ZRU", nothingMore);
+    printed.readBytes = printTemplateRead;
+    printed.seeds = templatePieces;
     addFiles("helpstat", "HELPSTAT.ZRU", helpTopics);
     // The viewers are left waiting for a key: what comes after them reads nothing of theirs.
     add("helptext", "HELPTEXT.ZRU", keysThen({PgDn, PgDn, PgDn, End, PgUp, Home}, Step::InstructionsHelp));
