@@ -48,7 +48,8 @@ done
 tail -1 "$tree/coverage.txt"
 
 readers=(program/startup.cpp engine/messages.cpp engine/page_table.cpp engine/page_model.cpp
-         engine/code_description.cpp popup/pick_list_index.cpp popup/pick_list_values.cpp popup/page_directory.cpp
+         engine/code_description.cpp popup/pick_list_index.cpp popup/pick_list_entries.cpp popup/pick_list_line.cpp
+         popup/pick_list_window.cpp popup/pick_list_values.cpp popup/page_directory.cpp
          format/sorted_table_file.cpp validation/check1_rule.cpp validation/check2_rule.cpp
          validation/check3_rule.cpp validation/code00_rule.cpp printing/print_choices.cpp printing/print_job.cpp
          printing/template_line.cpp printing/marker.cpp viewers/help_topic.cpp viewers/help_page.cpp
