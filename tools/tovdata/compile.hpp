@@ -7,6 +7,7 @@
 
 #include "tools/tovdata/compiled_model.hpp"
 #include "tools/tovdata/problem.hpp"
+#include "tools/tovdata/source_model.hpp"
 
 namespace tov::datatool {
 
@@ -19,6 +20,14 @@ Problems compileDataSet(const std::filesystem::path& source, const std::filesyst
 
 // Every regular file of the source folder and of its raw/ folder.
 SourceFiles readSourceFiles(const std::filesystem::path& dir);
+
+// Every source read by the reader of its kind, in reading order; `folder` names the source folder
+// in faults. A required source missing is a fault.
+DataSetSource readSources(const SourceFiles& sources, const std::string& folder, Problems& problems);
+
+// The first error of a line is the one to mend; those after it mostly follow from it (a tab
+// shifts every column after it, an unknown name leaves a reference empty).
+void keepFirstErrorOfEachLine(Problems& problems);
 
 // The data files the sources give, raw forms applied; `folder` names the source folder in faults.
 OutputFiles compileSources(const SourceFiles& sources, const std::string& folder, Problems& problems);

@@ -4,7 +4,7 @@ namespace tov::datatool {
 
 const CompiledCodeTable* findCodeTable(const CompiledDataSet& data, const std::string& number) {
     for (const auto& table : data.codeTables)
-        if (table.number == number) return &table;
+        if (table->number == number) return table.get();
     return nullptr;
 }
 

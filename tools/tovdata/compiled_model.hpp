@@ -2,6 +2,7 @@
 // A data set with every field name resolved to its number: what the writer turns into files.
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,7 @@ struct CompiledDataSet {
     std::vector<CompiledField> fields;  // fields[0] is field 1
     std::vector<HelpTopic> help;        // ascending by number
     std::vector<IntroPage> intro;
-    std::vector<CompiledCodeTable> codeTables;
+    std::vector<std::shared_ptr<const CompiledCodeTable>> codeTables;  // shared with data sets tried against this one
     std::vector<CompiledPrint> prints;
     std::vector<int> map;  // map[j - 1] is the field of common-order slot j
     CheckTablesSource checks;
@@ -68,10 +69,20 @@ struct CompiledDataSet {
 // Output file name -> its bytes.
 using OutputFiles = std::map<std::string, std::string>;
 
+class FieldNames;
+
 // Resolves names and tests everything the engine relies on; faults go to `problems`.
 CompiledDataSet resolveDataSet(const DataSetSource& source, Problems& problems);
+// The same with the field names of the source's pages, made by the caller.
+CompiledDataSet resolveDataSet(const DataSetSource& source, const FieldNames& names, Problems& problems);
 
 // The data files of a resolved data set.
 OutputFiles writeDataSet(const CompiledDataSet& data);
+
+// The groups of data files, each written from its parts of a resolved data set.
+enum class DataFiles { info, messages, pages, help, intro, codeTables, prints, checkTables, mapAndAnswers };
+
+// One group of the data files of a resolved data set, put into `files`.
+void writeDataFiles(const CompiledDataSet& data, DataFiles group, OutputFiles& files);
 
 }  // namespace tov::datatool

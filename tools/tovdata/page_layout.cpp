@@ -1,6 +1,7 @@
 #include "tools/tovdata/page_layout.hpp"
 
 #include <cstdlib>
+#include <utility>
 
 namespace tov::datatool {
 
@@ -33,14 +34,16 @@ void emitRun(const std::vector<Cell>& cells, std::size_t from, std::size_t to, i
     for (std::size_t start = from; start < to; start += longestScreenText) {
         std::size_t end = std::min(to, start + longestScreenText);
         ScreenRun run{row, static_cast<int>(start) + 1, cells[start].colour, {}};
+        run.text.reserve(end - start);
         for (std::size_t i = start; i < end; ++i) run.text += cells[i].character;
-        runs.push_back(run);
+        runs.push_back(std::move(run));
     }
 }
 
 void layOutRow(const std::string& line, const std::string& mask, char defaultColour, int row,
                PageDrawing& drawing) {
     std::vector<Cell> cells;
+    cells.reserve(line.size());
     std::vector<bool> isField(line.size(), false);
     for (std::size_t i = 0; i < line.size(); ++i) {
         int length = bracketLengthAt(line, i);

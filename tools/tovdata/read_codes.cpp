@@ -1,5 +1,6 @@
 // *.codes: a code table, its columns, the pick lists shown on it, and its entries.
 #include <algorithm>
+#include <string_view>
 
 #include "tools/tovdata/record_format.hpp"
 #include "tools/tovdata/source_reader.hpp"
@@ -114,13 +115,13 @@ void readEntry(const SourceFile& file, int lineNo, CodeTableSource& table, Probl
 void sortEntries(const std::string& fileName, CodeTableSource& table, Problems& problems) {
     if (table.columns.empty()) return;
     std::size_t codeWidth = table.columns[0].width;
-    auto code = [&](const CodeEntry& e) { return e.record.substr(0, codeWidth); };
+    auto code = [&](const CodeEntry& e) { return std::string_view(e.record).substr(0, codeWidth); };
     std::stable_sort(table.entries.begin(), table.entries.end(),
                      [&](const CodeEntry& a, const CodeEntry& b) { return code(a) < code(b); });
     for (std::size_t i = 1; i < table.entries.size(); ++i)
         if (code(table.entries[i]) == code(table.entries[i - 1]))
             addFault(problems, fileName, table.entries[i].place.line, 1,
-                     "code '" + code(table.entries[i]) + "' given twice (also line " +
+                     "code '" + std::string(code(table.entries[i])) + "' given twice (also line " +
                          std::to_string(table.entries[i - 1].place.line) + ")");
 }
 

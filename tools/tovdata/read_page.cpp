@@ -1,4 +1,6 @@
 // *.page: a header, the page as drawn (@screen), its colours (@colours) and its field table (@fields).
+#include <utility>
+
 #include "tools/tovdata/page_layout.hpp"
 #include "tools/tovdata/record_format.hpp"
 #include "tools/tovdata/source_reader.hpp"
@@ -124,7 +126,7 @@ void readFieldLine(const SourceFile& file, int lineNo, PageSource& page, Problem
     field.help = words[8].text;
     if (!isDigits(field.help) || field.help.size() > 3) fault(8, "help must be a topic number");
     field.example = restAfterWords(line, 9);
-    page.fields.push_back(field);
+    page.fields.push_back(std::move(field));
 }
 
 void reportBadMaskCharacters(const SourceFile& file, const PageText& text, Problems& problems) {
@@ -201,7 +203,7 @@ PageSource readPage(const SourceFile& file, Problems& problems) {
 
     for (int lineNo : text.fieldLines) readFieldLine(file, lineNo, page, problems);
     PageDrawing drawing = layOutPage(text.screen, text.mask, defaultColour);
-    page.runs = drawing.runs;
+    page.runs = std::move(drawing.runs);
     if (drawing.brackets.size() != page.fields.size()) {
         if (reportStrayBrackets(file, text, problems)) return page;
         int where = text.fieldLines.empty() ? 0 : text.fieldLines.front();

@@ -79,46 +79,65 @@ void checkPickListField(const CompiledDataSet& data, int number, const SourcePla
 
 }  // namespace
 
-void resolveFieldTypes(const DataSetSource& source, CompiledDataSet& data, Problems& problems) {
-    std::set<int> topics;
-    for (const auto& topic : source.help) topics.insert(topic.number);
-    int number = 0;
-    for (std::size_t p = 0; p < source.pages.size() && p < data.pages.size(); ++p) {
-        for (const auto& fieldSource : source.pages[p].fields) {
-            ++number;
-            const CompiledField& field = data.fields[number - 1];
-            const SourcePlace& at = fieldSource.place;
-            if (!topics.count(field.help))
-                addFault(problems, at.file, at.line, 0, "help topic " + fieldSource.help + " is not in help.txt");
-            if (field.type == "06") checkDescriptionField(data, number, data.pages[p], at, problems);
-            if (field.type == "60") checkPickListField(data, number, at, problems);
-            noteFixedFieldNumber(data, number, fieldSource, problems);
-            noteFixedFieldType(data, number, at, problems);
-        }
+void checkTypeReferences(const CompiledDataSet& data, int number, const CompiledPage& page, const SourcePlace& at,
+                         Problems& problems) {
+    const CompiledField& field = data.fields[number - 1];
+    if (field.type == "06") checkDescriptionField(data, number, page, at, problems);
+    if (field.type == "60") checkPickListField(data, number, at, problems);
+}
+
+void checkPageFields(const PageSource& source, const CompiledPage& page, const std::set<int>& topics,
+                     const CompiledDataSet& data, Problems& problems) {
+    for (std::size_t k = 0; k < source.fields.size(); ++k) {
+        const FieldSource& fieldSource = source.fields[k];
+        const int number = page.firstField + static_cast<int>(k);
+        const SourcePlace& at = fieldSource.place;
+        if (!topics.count(data.fields[number - 1].help))
+            addFault(problems, at.file, at.line, 0, "help topic " + fieldSource.help + " is not in help.txt");
+        checkTypeReferences(data, number, page, at, problems);
+        noteFixedFieldNumber(data, number, fieldSource, problems);
+        noteFixedFieldType(data, number, at, problems);
     }
 }
 
-CompiledDataSet resolveDataSet(const DataSetSource& source, Problems& problems) {
+void resolveFieldTypes(const DataSetSource& source, CompiledDataSet& data, Problems& problems) {
+    std::set<int> topics;
+    for (const auto& topic : source.help) topics.insert(topic.number);
+    for (std::size_t p = 0; p < source.pages.size() && p < data.pages.size(); ++p)
+        checkPageFields(source.pages[p], data.pages[p], topics, data, problems);
+}
+
+std::vector<HelpTopic> topicsInOrder(std::vector<HelpTopic> topics) {
+    std::sort(topics.begin(), topics.end(), [](const HelpTopic& a, const HelpTopic& b) { return a.number < b.number; });
+    return topics;
+}
+
+void resolveNameFields(const InfoSource& info, const FieldNames& names, CompiledDataSet& data, Problems& problems) {
+    if (info.nameFieldA.text.empty()) return;
+    data.nameFieldA = names.absolute(info.nameFieldA, names.fieldCount(), problems).value_or(0);
+    data.nameFieldB = names.absolute(info.nameFieldB, names.fieldCount(), problems).value_or(0);
+}
+
+CompiledDataSet resolveDataSet(const DataSetSource& source, const FieldNames& names, Problems& problems) {
     CompiledDataSet data;
     data.info = source.info;
     data.messages = source.messages.texts;
     data.intro = source.intro;
     data.checks = source.checks;
-    data.help = source.help;
-    std::sort(data.help.begin(), data.help.end(),
-              [](const HelpTopic& a, const HelpTopic& b) { return a.number < b.number; });
+    data.help = topicsInOrder(source.help);
 
-    FieldNames names(source.pages, problems);
     resolvePages(source, names, data, problems);
     resolveCodeTables(source, data, problems);
     resolveFieldTypes(source, data, problems);
     resolvePrints(source, names, data, problems);
     resolveMapAndAnswers(source, names, data, problems);
-    if (!source.info.nameFieldA.text.empty()) {
-        data.nameFieldA = names.absolute(source.info.nameFieldA, names.fieldCount(), problems).value_or(0);
-        data.nameFieldB = names.absolute(source.info.nameFieldB, names.fieldCount(), problems).value_or(0);
-    }
+    resolveNameFields(source.info, names, data, problems);
     return data;
+}
+
+CompiledDataSet resolveDataSet(const DataSetSource& source, Problems& problems) {
+    FieldNames names(source.pages, problems);
+    return resolveDataSet(source, names, problems);
 }
 
 }  // namespace tov::datatool

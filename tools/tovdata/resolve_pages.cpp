@@ -57,13 +57,13 @@ std::string resolveParams(const FieldSource& field, const FieldNames& names, Pro
     return params;
 }
 
-CompiledField resolveField(const PageSource& page, std::size_t k, int firstField, const CompiledDataSet& data,
-                           const FieldNames& names, Problems& problems) {
+CompiledField resolveField(const PageSource& page, std::size_t k, int firstField,
+                           const std::map<int, std::string>& messages, const FieldNames& names, Problems& problems) {
     const FieldSource& source = page.fields[k];
     CompiledField field;
     field.bracket = source.bracket;
     field.prompt = std::stoi("0" + source.prompt.substr(0, 3));
-    if (!data.messages.count(field.prompt))
+    if (!messages.count(field.prompt))
         fault(problems, {source.place.file, source.place.line, 0},
               "prompt message " + source.prompt + " is not in messages.txt");
     field.up = withinPageTarget(source.up, page, k, -1, firstField, names, problems);
@@ -97,24 +97,30 @@ void checkPageCapacity(const PageSource& page, Problems& problems) {
 
 }  // namespace
 
+CompiledPage resolvePage(const PageSource& page, int firstLine, int firstField, const FieldNames& names,
+                         const std::map<int, std::string>& messages, std::vector<CompiledField>& fields,
+                         Problems& problems) {
+    checkPageCapacity(page, problems);
+    CompiledPage compiled;
+    compiled.firstLine = firstLine;
+    compiled.lastLine = firstLine + static_cast<int>(page.runs.size()) - 1;
+    compiled.firstField = firstField;
+    compiled.lastField = firstField + static_cast<int>(page.fields.size()) - 1;
+    compiled.skipItem = skipItem(page, names, problems);
+    compiled.browse = page.browse;
+    compiled.runs = page.runs;
+    for (std::size_t k = 0; k < page.fields.size(); ++k)
+        fields.push_back(resolveField(page, k, firstField, messages, names, problems));
+    return compiled;
+}
+
 void resolvePages(const DataSetSource& source, const FieldNames& names, CompiledDataSet& data, Problems& problems) {
     if (source.pages.size() > maxPages) fault(problems, {source.pages[maxPages].file, 0, 0}, "more than 30 pages");
     int nextLine = 1, nextField = 1;
     for (const auto& page : source.pages) {
-        checkPageCapacity(page, problems);
-        CompiledPage compiled;
-        compiled.firstLine = nextLine;
-        compiled.lastLine = nextLine + static_cast<int>(page.runs.size()) - 1;
-        compiled.firstField = nextField;
-        compiled.lastField = nextField + static_cast<int>(page.fields.size()) - 1;
-        compiled.skipItem = skipItem(page, names, problems);
-        compiled.browse = page.browse;
-        compiled.runs = page.runs;
-        for (std::size_t k = 0; k < page.fields.size(); ++k)
-            data.fields.push_back(resolveField(page, k, compiled.firstField, data, names, problems));
-        nextLine = compiled.lastLine + 1;
-        nextField = compiled.lastField + 1;
-        data.pages.push_back(compiled);
+        data.pages.push_back(resolvePage(page, nextLine, nextField, names, data.messages, data.fields, problems));
+        nextLine = data.pages.back().lastLine + 1;
+        nextField = data.pages.back().lastField + 1;
     }
 }
 

@@ -46,13 +46,15 @@ std::string resolveLine(const std::string& line, const SourcePlace& at, const Fi
 
 }  // namespace
 
+CompiledPrint resolvePrint(const PrintSource& print, const FieldNames& names, Problems& problems) {
+    CompiledPrint compiled{print.choice, {}};
+    for (std::size_t k = 0; k < print.lines.size(); ++k)
+        compiled.lines.push_back(resolveLine(print.lines[k], print.linePlaces[k], names, problems));
+    return compiled;
+}
+
 void resolvePrints(const DataSetSource& source, const FieldNames& names, CompiledDataSet& data, Problems& problems) {
-    for (const auto& print : source.prints) {
-        CompiledPrint compiled{print.choice, {}};
-        for (std::size_t k = 0; k < print.lines.size(); ++k)
-            compiled.lines.push_back(resolveLine(print.lines[k], print.linePlaces[k], names, problems));
-        data.prints.push_back(compiled);
-    }
+    for (const auto& print : source.prints) data.prints.push_back(resolvePrint(print, names, problems));
 }
 
 }  // namespace tov::datatool

@@ -105,12 +105,12 @@ std::vector<std::string> indexFileLines(const CompiledCodeTable& table, const Pi
 void writeCodeTables(const CompiledDataSet& data, const std::string& ext, OutputFiles& files) {
     for (const auto& table : data.codeTables) {
         int recordLength = 0;
-        for (int width : table.widths) recordLength += width;
-        std::string bytes = fitted(std::to_string(table.records.size()), recordLength);
-        for (const auto& record : table.records) bytes += record;
-        files["CODE" + table.number + "." + ext] = bytes;
-        for (const auto& list : table.lists)
-            files["CODE" + list.code + "I." + ext] = joinCrLf(indexFileLines(table, list));
+        for (int width : table->widths) recordLength += width;
+        std::string bytes = fitted(std::to_string(table->records.size()), recordLength);
+        for (const auto& record : table->records) bytes += record;
+        files["CODE" + table->number + "." + ext] = bytes;
+        for (const auto& list : table->lists)
+            files["CODE" + list.code + "I." + ext] = joinCrLf(indexFileLines(*table, list));
     }
 }
 
@@ -156,19 +156,29 @@ void writeMapAndAnswers(const CompiledDataSet& data, const std::string& ext, Out
 
 }  // namespace
 
+void writeDataFiles(const CompiledDataSet& data, DataFiles group, OutputFiles& files) {
+    const std::string& ext = data.info.extension;
+    switch (group) {
+    case DataFiles::info:
+        files["INFO"] = joinCrLf({quoted(data.info.label), quoted(ext), data.info.firstNumber, data.info.secondNumber,
+                                  std::to_string(data.nameFieldA), std::to_string(data.nameFieldB)});
+        break;
+    case DataFiles::messages: writeMessages(data, ext, files); break;
+    case DataFiles::pages: writePages(data, ext, files); break;
+    case DataFiles::help: writeHelp(data, ext, files); break;
+    case DataFiles::intro: writeIntro(data, ext, files); break;
+    case DataFiles::codeTables: writeCodeTables(data, ext, files); break;
+    case DataFiles::prints: writePrints(data, ext, files); break;
+    case DataFiles::checkTables: writeCheckTables(data, files); break;
+    case DataFiles::mapAndAnswers: writeMapAndAnswers(data, ext, files); break;
+    }
+}
+
 OutputFiles writeDataSet(const CompiledDataSet& data) {
     OutputFiles files;
-    const std::string& ext = data.info.extension;
-    files["INFO"] = joinCrLf({quoted(data.info.label), quoted(ext), data.info.firstNumber, data.info.secondNumber,
-                              std::to_string(data.nameFieldA), std::to_string(data.nameFieldB)});
-    writeMessages(data, ext, files);
-    writePages(data, ext, files);
-    writeHelp(data, ext, files);
-    writeIntro(data, ext, files);
-    writeCodeTables(data, ext, files);
-    writePrints(data, ext, files);
-    writeCheckTables(data, files);
-    writeMapAndAnswers(data, ext, files);
+    for (DataFiles group : {DataFiles::info, DataFiles::messages, DataFiles::pages, DataFiles::help, DataFiles::intro,
+                            DataFiles::codeTables, DataFiles::prints, DataFiles::checkTables, DataFiles::mapAndAnswers})
+        writeDataFiles(data, group, files);
     return files;
 }
 
