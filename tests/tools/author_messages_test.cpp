@@ -61,6 +61,8 @@ TEST(AuthorMessages, OneFaultOneMessageOnItsLine) {
          "STATE          54     -  -    -    0    99   999     1    CA",
          "1-applicant.page:24:41: note: type code 99 has no meaning to the program: a plain field without a check "
          "(codes are 00-36, 51-55 and 60; see FORMAT.md)\n"},
+        {"a marker number no field could have", "1-application.print", "@&STATE ", "@&99999999999 ",
+         "1-application.print:4:59: marker @&99999999999 names no field\n"},
         {"a browse line longer than the directory's", kPage, "browse  Your name, birth date and state",
          "browse  Your name, birth date and the state where you live now",
          "1-applicant.page:2:1: note: browse text of 54 characters; the page directory shows 41 and cuts the rest\n"},
@@ -82,6 +84,13 @@ TEST(AuthorMessages, ACodeTableTooWideOrTooNarrowSaysWhichSide) {
         EXPECT_EQ(problems[0].message, message);
         EXPECT_EQ(problems[0].file, kPage);
     }
+}
+
+TEST(AuthorMessages, AColumnWidthBeyondAnyNumberIsAWidthFault) {
+    Problems problems;
+    compileSources(withStateNames("CODE 39999999999999999999, NAME 14"), "app", problems);
+    ASSERT_FALSE(problems.empty());
+    EXPECT_EQ(describe(problems[0]), "16-states.codes:2:10: expected 'NAME WIDTH' with a width 1-99");
 }
 
 // The sample's field 391 is one the program fills when printing; as a plain field it is noted.

@@ -28,8 +28,8 @@ void readColumns(const std::string& fileName, int lineNo, const std::string& spe
         auto end = spec.find(',', start);
         if (end == std::string::npos) end = spec.size();
         auto words = splitWords(spec.substr(start, end - start));
-        if (words.size() != 2 || !isDigits(words[1].text) || std::stoi(words[1].text) < 1 ||
-            std::stoi(words[1].text) > 99) {
+        if (words.size() != 2 || !isDigits(words[1].text) || numericValue(words[1].text) < 1 ||
+            numericValue(words[1].text) > 99) {
             addFault(problems, fileName, lineNo, 10 + static_cast<int>(start), "expected 'NAME WIDTH' with a width 1-99");
             return;
         }

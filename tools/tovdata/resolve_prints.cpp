@@ -11,7 +11,7 @@ namespace {
 bool isMarkerCharacter(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; }
 
 // A marker may name a field, the check-pass tally after the last field, or a slot of the engine.
-bool isPrintableSlot(int number, int fieldCount) {
+bool isPrintableSlot(double number, int fieldCount) {
     return number <= fieldCount + 1 || (number >= firstEngineSlot && number <= lastEngineSlot);
 }
 
@@ -31,7 +31,7 @@ std::string resolveLine(const std::string& line, const SourcePlace& at, const Fi
         } else if (reference.empty()) {
             // "@&" alone prints slot 0, as the engine defines it.
         } else if (isDigits(reference)) {
-            if (!isPrintableSlot(static_cast<int>(numericValue(reference)), names.fieldCount()))
+            if (!isPrintableSlot(numericValue(reference), names.fieldCount()))
                 addFault(problems, at.file, at.line, column, "marker @&" + reference + " names no field");
             result += reference;
         } else {
