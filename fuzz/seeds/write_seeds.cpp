@@ -5,9 +5,9 @@
 #include <fstream>
 #include <iostream>
 
+#include "fuzz/compile_driver.hpp"
 #include "fuzz/data_file_driver.hpp"
 #include "fuzz/file_reader_driver.hpp"
-#include "tools/tovdata/compile.hpp"
 
 namespace fs = std::filesystem;
 using namespace tov::fuzzing;
@@ -50,8 +50,7 @@ int main(int argc, char** argv) {
         for (std::size_t n = 0; n < seeds.size(); ++n)
             write(root / ("read_" + target.id), seeds.size() == 1 ? "delivered" : "delivered-" + std::to_string(n + 1), seeds[n]);
     }
-    for (const auto& [name, bytes] : tov::datatool::readSourceFiles(TOV_SAMPLE_SOURCE_DIR))
-        if (name.find('/') == std::string::npos) write(root / "compile", name, name + "\n" + bytes);
+    for (const auto& [seed, bytes] : compileSeeds()) write(root / "compile", seed, bytes);
     std::cout << "seeds written to " << root.string() << "\n";
     return 0;
 }
