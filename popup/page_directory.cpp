@@ -1,7 +1,5 @@
 #include "popup/page_directory.hpp"
 
-#include <vector>
-
 #include "console/numbers.hpp"
 #include "engine/page_model.hpp"
 #include "popup/choose_from_list.hpp"
@@ -23,10 +21,15 @@ std::string directoryLine(int page, std::string_view description) {
     return line;
 }
 
+std::vector<std::string> readDirectoryLines(console::SequentialReader& browse, int pageCount) {
+    std::vector<std::string> lines;
+    for (int page = 1; page <= pageCount; ++page) lines.push_back(directoryLine(page, browse.lineRead()));
+    return lines;
+}
+
 Step showPageDirectory(Engine& e) {
     console::SequentialReader browse = e.console.files().openForInput("BROWSE." + e.fileExt);
-    std::vector<std::string> lines;
-    for (int page = 1; page <= e.pages.pageCount; ++page) lines.push_back(directoryLine(page, browse.lineRead()));
+    const std::vector<std::string> lines = readDirectoryLines(browse, e.pages.pageCount);
 
     const int chosen = chooseFromList(e, lines, kDirectoryLineWidth, e.pages.pageCount, kDirectoryAnchorRow,
                                       e.currentPage);

@@ -2,6 +2,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "console/files.hpp"
 
 #include "engine/engine.hpp"
 
@@ -15,5 +18,8 @@ Step showPageDirectory(Engine& e);
 // The directory line of page p: its number right-aligned in three columns, " ...... ",
 // the description.
 std::string directoryLine(int page, std::string_view description);
+
+// The directory lines of pages 1 to pageCount, from BROWSE: line p describes page p.
+std::vector<std::string> readDirectoryLines(console::SequentialReader& browse, int pageCount);
 
 }  // namespace tov

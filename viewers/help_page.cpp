@@ -46,10 +46,10 @@ void drawKeyLegend(Engine& e) {
     setColour(e, normalColour);
 }
 
-void showHelpLine(Engine& e, HelpVisit& visit) {
+void showHelpLine(Engine& e, HelpVisit& visit, const std::string& line) {
     setColour(e, normalColour);
     locate(e, visit.screenRow, 1);
-    print(e, visit.text.read(visit.helpLine));
+    print(e, line);
     visit.screenRow += 2;
 }
 

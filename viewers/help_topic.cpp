@@ -6,8 +6,6 @@ namespace tov {
 
 namespace {
 
-constexpr int kHelpStatRecordLength = 8;
-
 // INT(x) of classic BASIC for x = a / b with b > 0: the largest whole number not above it.
 int floorDivide(int a, int b) {
     const int quotient = a / b;
@@ -24,11 +22,16 @@ int HelpTopic::pageOfLine(int helpLine) const {
     return floorDivide(helpLine - firstRecord, kHelpLinesPerPage) + 1;
 }
 
+HelpTopic readHelpTopic(console::RandomFile& stat, int topic) {
+    const std::string record = stat.read(topic);
+    return HelpTopic{roundToInt(numericValue(record.substr(0, 4))), roundToInt(numericValue(record.substr(4, 4)))};
+}
+
 HelpTopic readHelpTopic(console::FileSystem& files, std::string_view fileExt, int topic) {
     console::RandomFile stat = files.openRandom("HELPSTAT." + std::string(fileExt), kHelpStatRecordLength);
-    const std::string record = stat.read(topic);
+    const HelpTopic read = readHelpTopic(stat, topic);
     stat.close();
-    return HelpTopic{roundToInt(numericValue(record.substr(0, 4))), roundToInt(numericValue(record.substr(4, 4)))};
+    return read;
 }
 
 std::string pageIndicator(int page, int pageTotal) {

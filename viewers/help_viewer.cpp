@@ -5,14 +5,12 @@
 #include "engine/keyboard.hpp"
 #include "engine/page_model.hpp"
 #include "viewers/help_keys.hpp"
+#include "viewers/help_text.hpp"
 #include "viewers/help_visit.hpp"
 
 namespace tov {
 
 namespace {
-
-constexpr int kHelpTextRecordLength = 80;
-constexpr int kLastTextRow = 23;
 
 enum class WaitEnd { Key, Idle };
 
@@ -30,15 +28,17 @@ WaitEnd waitForHelpKeys(Engine& e, HelpVisit& visit) {
     }
 }
 
-bool pageIsComplete(const HelpVisit& visit) {
-    return visit.helpLine == visit.topic.lastRecord || visit.screenRow >= kLastTextRow;
-}
-
 HelpVisit openVisit(Engine& e, const HelpTopic& topic) {
     HelpVisit visit(topic, e.console.files().openRandom("HELPTEXT." + e.fileExt, kHelpTextRecordLength));
-    visit.title = visit.text.read(topic.firstRecord);
+    visit.title = readHelpTitle(visit.text, topic);
     visit.helpLine = topic.firstRecord + 1;
     return visit;
+}
+
+// The text of the page whose header is on the screen; helpLine is left at its last line.
+void showHelpPage(Engine& e, HelpVisit& visit) {
+    for (const std::string& line : readHelpPage(visit.text, visit.topic, visit.helpPage)) showHelpLine(e, visit, line);
+    visit.helpLine = visit.topic.lastLineOfPage(visit.helpPage);
 }
 
 }  // namespace
@@ -56,14 +56,14 @@ Step showHelpTopic(Engine& e, int topic) {
     drawHelpHeader(e, visit);
     if (!range.hasText()) return Step::RepaintPage;
 
-    for (; visit.helpLine <= range.lastRecord; ++visit.helpLine) {
-        showHelpLine(e, visit);
-        if (!pageIsComplete(visit)) continue;
+    for (;;) {
+        showHelpPage(e, visit);
         drawKeyLegend(e);
         if (waitForHelpKeys(e, visit) == WaitEnd::Idle) return Step::IdleScreen;
-        if (visit.helpLine < range.lastRecord) drawHelpHeader(e, visit);
+        // The keys leave helpLine on the line before the page to show next, or on the last.
+        if (visit.helpLine >= range.lastRecord) return Step::RepaintPage;
+        drawHelpHeader(e, visit);
     }
-    return Step::RepaintPage;
 }
 
 }  // namespace tov

@@ -25,7 +25,7 @@ struct HelpVisit {
 // Clears the screen and draws the title, the rule and the page indicator of helpLine's page.
 void drawHelpHeader(Engine& e, HelpVisit& visit);
 void drawKeyLegend(Engine& e);
-// The text line helpLine on screenRow; the row below it stays empty.
-void showHelpLine(Engine& e, HelpVisit& visit);
+// A text line on screenRow; the row below it stays empty.
+void showHelpLine(Engine& e, HelpVisit& visit, const std::string& line);
 
 }  // namespace tov

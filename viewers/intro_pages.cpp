@@ -38,13 +38,6 @@ int introCount(console::SequentialReader& intro, int most, const char* what) {
     return roundToInt(count);
 }
 
-std::vector<int> readLineCounts(console::SequentialReader& intro) {
-    const int pageCount = introCount(intro, kMaxIntroPages, "pages");
-    std::vector<int> lineCounts;
-    for (int p = 1; p <= pageCount; ++p) lineCounts.push_back(introCount(intro, kMaxIntroLines, "lines on a page"));
-    return lineCounts;
-}
-
 void writeTypedCharacter(Engine& e, const std::string& line, int row, int i) {
     const int length = static_cast<int>(line.size());
     const int column = typedColumn(length, i);
@@ -140,9 +133,16 @@ PageEnd showIntroPage(Engine& e, console::SequentialReader& intro, int lineCount
 
 }  // namespace
 
+std::vector<int> readIntroLineCounts(console::SequentialReader& intro) {
+    const int pageCount = introCount(intro, kMaxIntroPages, "pages");
+    std::vector<int> lineCounts;
+    for (int p = 1; p <= pageCount; ++p) lineCounts.push_back(introCount(intro, kMaxIntroLines, "lines on a page"));
+    return lineCounts;
+}
+
 Step showIntroPages(Engine& e) {
     console::SequentialReader intro = e.console.files().openForInput("INTRO." + e.fileExt);
-    const std::vector<int> lineCounts = readLineCounts(intro);
+    const std::vector<int> lineCounts = readIntroLineCounts(intro);
     const int pageCount = static_cast<int>(lineCounts.size());
     for (int p = 1; p <= pageCount; ++p) {
         const bool last = p == pageCount;

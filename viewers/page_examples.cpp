@@ -10,22 +10,24 @@ namespace {
 
 constexpr int kHowToGoOnMessage = 145;
 
-// Line k of EXAMPLE is the example answer of field k: the earlier fields' lines are passed
-// over, and each example starts one column right of its field's opening bracket.
+// Each example starts one column right of its field's opening bracket.
 void showExamples(Engine& e, console::SequentialReader& examples) {
-    const int first = pageFirstField(e, e.currentPage);
-    const int last = pageLastField(e, e.currentPage);
-    for (int field = 1; field < first; ++field) examples.lineRead();
     setColour(e, fieldColour);
-    for (int field = first; field <= last; ++field) {
-        const std::string example = examples.lineRead();
-        const FieldDefinition& definition = fieldDef(e, field);
-        locate(e, definition.row, definition.column + 1);
-        print(e, example);
-    }
+    readPageExamples(examples, pageFirstField(e, e.currentPage), pageLastField(e, e.currentPage),
+                     [&](int field, const std::string& example) {
+                         const FieldDefinition& definition = fieldDef(e, field);
+                         locate(e, definition.row, definition.column + 1);
+                         print(e, example);
+                     });
 }
 
 }  // namespace
+
+void readPageExamples(console::SequentialReader& examples, int firstField, int lastField,
+                      const std::function<void(int field, const std::string& example)>& take) {
+    for (int field = 1; field < firstField; ++field) examples.lineRead();
+    for (int field = firstField; field <= lastField; ++field) take(field, examples.lineRead());
+}
 
 Step showPageExamples(Engine& e) {
     console::SequentialReader examples = e.console.files().openForInput("EXAMPLE." + e.fileExt);

@@ -25,6 +25,13 @@ TEST(HelpTopic, FindsThePageOfALine) {
     EXPECT_EQ(topic.lineBeforePage(3), 27);
 }
 
+TEST(HelpTopic, EndsEachPageAtItsTenthLineOrTheTopicsLast) {
+    const HelpTopic topic{7, 32};
+    EXPECT_EQ(topic.lastLineOfPage(1), 17);
+    EXPECT_EQ(topic.lastLineOfPage(2), 27);
+    EXPECT_EQ(topic.lastLineOfPage(3), 32);   // five lines
+}
+
 TEST(HelpTopic, WithoutTextLinesHasNoPages) {
     EXPECT_FALSE((HelpTopic{5, 5}.hasText()));
     EXPECT_FALSE((HelpTopic{5, 2}.hasText()));
