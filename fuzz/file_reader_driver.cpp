@@ -19,6 +19,7 @@
 #include "fuzz/list_and_print_readers.hpp"
 #include "fuzz/program_runs.hpp"
 #include "fuzz/sample_workspace.hpp"
+#include "fuzz/viewer_readers.hpp"
 #include "program/run.hpp"
 #include "program/startup.hpp"
 #include "storage/answer_files.hpp"
@@ -26,8 +27,6 @@
 #include "validation/check_table_names.hpp"
 #include "validation/field_rules.hpp"
 #include "validation/field_under_check.hpp"
-#include "viewers/help_topic.hpp"
-#include "viewers/page_examples.hpp"
 
 namespace tov::fuzzing {
 
@@ -140,6 +139,8 @@ using Reader = std::function<void(Reading&, std::string_view bytes)>;
 using FilesReader = std::function<void(console::FileSystem&, const std::string& fileExt, std::string_view bytes)>;
 // A reader of the bytes alone: no drive holds them.
 using BytesReader = std::function<void(std::string_view bytes)>;
+// The same with what start-up read from the delivered files (the page table, say).
+using StartedReader = std::function<void(const Engine& started, std::string_view bytes)>;
 // The seeds of a target cut from the delivered file, where whole it would make every input long.
 using SeedCutter = std::function<std::vector<std::string>(const std::string& delivered)>;
 
@@ -152,6 +153,7 @@ struct ReaderEntry {
     Reader read;
     FilesReader readFiles;       // set: no engine is made, and `read` is not used
     BytesReader readBytes;       // set: neither drives nor engine, and the others are not used
+    StartedReader readStarted;   // set: as readBytes, over the engine start-up left
     SeedCutter seeds;            // unset: the one seed is the delivered file
 };
 
@@ -208,31 +210,12 @@ Reader checkTable(TableRule table) {
     return [table](Reading& r, std::string_view bytes) { checkedWith(r, bytes, table); };
 }
 
-void helpTopics(console::FileSystem& files, const std::string& fileExt, std::string_view bytes) {
-    const int topics = static_cast<int>(std::min<std::size_t>(bytes.size() / 8 + 1, 24));
-    for (int topic = 1; topic <= topics; ++topic) readHelpTopic(files, fileExt, topic);
-}
-
 // The keys pressed, then the steps from `first` until they run out.
 Reader keysThen(std::vector<Key> keys, Step first) {
     return [keys = std::move(keys), first](Reading& r, std::string_view) {
         for (const Key& key : keys) r.press(key);
         r.run(first);
     };
-}
-
-void pageExamples(Reading& r, std::string_view) {
-    for (int page : {1, 2, 9, 17}) {
-        if (page > r.e.pages.pageCount) break;
-        r.e.currentPage = page;
-        loadPageFieldDefs(r.e);
-        loadPageScreenLines(r.e);
-        r.press(Enter);
-        try {
-            showPageExamples(r.e);
-        } catch (const console::ScriptEnded&) {
-        }
-    }
 }
 
 void savedWithMap(Reading& r, std::string_view) {
@@ -300,12 +283,15 @@ std::vector<ReaderEntry> makeEntries() {
     ReaderEntry& printed = add("print_template", "PRINT1.ZRU", nothingMore);
     printed.readBytes = printTemplateRead;
     printed.seeds = templatePieces;
-    addFiles("helpstat", "HELPSTAT.ZRU", helpTopics);
-    // The viewers are left waiting for a key: what comes after them reads nothing of theirs.
-    add("helptext", "HELPTEXT.ZRU", keysThen({PgDn, PgDn, PgDn, End, PgUp, Home}, Step::InstructionsHelp));
-    add("intro", "INTRO.ZRU", keysThen({Enter, Enter, console::characterKey('X')}, Step::IntroPages));
-    add("browse", "BROWSE.ZRU", keysThen({Down, Down, Down, PgDn, End, Up, Enter}, Step::PageDirectory));
-    add("example", "EXAMPLE.ZRU", pageExamples);
+    ReaderEntry& helpstat = add("helpstat", "HELPSTAT.ZRU", nothingMore);
+    helpstat.readBytes = helpStatRead;
+    helpstat.seeds = helpStatPieces;
+    ReaderEntry& helptext = add("helptext", "HELPTEXT.ZRU", nothingMore);
+    helptext.readBytes = helpTextRead;
+    helptext.seeds = helpTextTopics;
+    add("intro", "INTRO.ZRU", nothingMore).readBytes = introRead;
+    add("browse", "BROWSE.ZRU", nothingMore).readStarted = pageDirectoryRead;
+    add("example", "EXAMPLE.ZRU", nothingMore).readStarted = pageExamplesRead;
     add("mapuniv", "MAPUNIV.ZRU", savedWithMap).writesFiles = true;
     const Reader transferred = keysThen({Enter, Enter, Enter}, Step::TransferAnswers);
     add("mapuniv_transfer", "MAPUNIV.ZRU", transferred).writesFiles = true;
@@ -377,6 +363,13 @@ void readFile(std::string_view id, std::string_view bytes) {
     // Made over the delivered files, before the first input replaces one.
     static ReadingConsole console(workspace);
     static const Delivered delivered(console.pc);
+    if (entry.readStarted) {
+        try {
+            entry.readStarted(delivered.started, bytes);
+        } catch (const DataSetError&) {
+        }
+        return;
+    }
     workspace.put(entry.drive, entry.target.file, bytes);
     try {
         if (entry.readFiles) {
