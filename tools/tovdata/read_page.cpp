@@ -129,14 +129,14 @@ void readFieldLine(const SourceFile& file, int lineNo, PageSource& page, Problem
     page.fields.push_back(std::move(field));
 }
 
+// The first of a line only: the compiler reports no more than the first error of a line.
 void reportBadMaskCharacters(const SourceFile& file, const PageText& text, Problems& problems) {
-    for (std::size_t k = 0; k < text.mask.size(); ++k)
-        for (std::size_t c = 0; c < text.mask[k].size(); ++c) {
-            char m = text.mask[k][c];
-            if (m != ' ' && (m < '1' || m > '6'))
-                addFault(problems, file.name, text.maskStart + static_cast<int>(k), static_cast<int>(c) + 1,
-                         "colour codes are 1-6 (or blank for the page colour)");
-        }
+    for (std::size_t k = 0; k < text.mask.size(); ++k) {
+        const auto bad = text.mask[k].find_first_not_of(" 123456");
+        if (bad != std::string::npos)
+            addFault(problems, file.name, text.maskStart + static_cast<int>(k), static_cast<int>(bad) + 1,
+                     "colour codes are 1-6 (or blank for the page colour)");
+    }
 }
 
 void reportOversizedDrawing(const SourceFile& file, const PageText& text, Problems& problems) {
@@ -152,10 +152,12 @@ void reportOversizedDrawing(const SourceFile& file, const PageText& text, Proble
 }
 
 // When the drawing and the table disagree, the likely cause is on a screen row: said there.
+// Again the first of a line only.
 bool reportStrayBrackets(const SourceFile& file, const PageText& text, Problems& problems) {
     bool found = false;
     for (std::size_t k = 0; k < text.screen.size(); ++k)
-        for (int column : strayBracketColumns(text.screen[k])) {
+        if (const std::vector<int> columns = strayBracketColumns(text.screen[k]); !columns.empty()) {
+            const int column = columns.front();
             addFault(problems, file.name, text.screenStart + static_cast<int>(k), column,
                      std::string("this '") + text.screen[k][static_cast<std::size_t>(column - 1)] +
                          "' makes no field: a field is '[', one '_' for each character, ']'");
