@@ -1,7 +1,5 @@
 #include "tools/tovdata/field_names.hpp"
 
-#include <algorithm>
-
 #include "tools/tovdata/record_format.hpp"
 #include "tools/tovdata/source_reader.hpp"
 
