@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 #include "dataset_fixture.hpp"
 #include "tools/tovdata/compile.hpp"
@@ -86,11 +87,24 @@ TEST(AuthorMessages, ACodeTableTooWideOrTooNarrowSaysWhichSide) {
     }
 }
 
-TEST(AuthorMessages, AColumnWidthBeyondAnyNumberIsAWidthFault) {
-    Problems problems;
-    compileSources(withStateNames("CODE 39999999999999999999, NAME 14"), "app", problems);
-    ASSERT_FALSE(problems.empty());
-    EXPECT_EQ(describe(problems[0]), "16-states.codes:2:10: expected 'NAME WIDTH' with a width 1-99");
+// Numbers no width or field can be, or none where one is wanted: a fault on the line like any other.
+TEST(AuthorMessages, ANumberOutOfAnyRangeIsAFaultOfItsLine) {
+    const std::vector<std::tuple<const char*, SourceFiles, std::string>> cases = {
+        {"a column twenty digits wide", withStateNames("CODE 39999999999999999999, NAME 14"),
+         "16-states.codes:2:10: expected 'NAME WIDTH' with a width 1-99"},
+        {"a description field whose source field is blanks", [] {
+             SourceFiles sources = withStateNames("CODE 2, NAME 14");
+             sources[kPage].replace(sources[kPage].find("STATE/16"), 8, ".../16  ");
+             return sources;
+         }(),
+         "1-applicant.page:25: the source field of a description field must be on its page"},
+    };
+    for (const auto& [what, sources, expected] : cases) {
+        Problems problems;
+        compileSources(sources, "app", problems);
+        ASSERT_FALSE(problems.empty()) << what;
+        EXPECT_EQ(describe(problems[0]), expected) << what;
+    }
 }
 
 // The sample's field 391 is one the program fills when printing; as a plain field it is noted.

@@ -17,7 +17,7 @@ namespace {
 void checkDescriptionField(const CompiledDataSet& data, int number, const CompiledPage& page,
                            const SourcePlace& at, Problems& problems) {
     const CompiledField& field = data.fields[number - 1];
-    int sourceField = std::stoi(field.params.substr(0, 3));
+    const int sourceField = static_cast<int>(numericValue(field.params.substr(0, 3)));  // 0 for blanks
     std::string tableNumber = field.params.substr(3, 2);
     if (sourceField < page.firstField || sourceField > page.lastField) {
         addFault(problems, at.file, at.line, 0, "the source field of a description field must be on its page");
