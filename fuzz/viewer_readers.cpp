@@ -29,12 +29,14 @@ void recovered(Read&& read) {
     }
 }
 
+// A partial last record counts: it reads padded with blanks.
 int recordsIn(std::string_view bytes, int recordLength) {
-    return static_cast<int>((bytes.size() + static_cast<std::size_t>(recordLength) - 1) / static_cast<std::size_t>(recordLength));
+    const auto length = static_cast<std::size_t>(recordLength);
+    return static_cast<int>((bytes.size() + length - 1) / length);
 }
 
-console::RandomFile deliveredHelpText() {
-    return console::RandomFile::ofContents(sampleWorkspace().delivered("HELPTEXT.ZRU"), "HELPTEXT.ZRU", kHelpTextRecordLength);
+console::RandomFile recordsOf(std::string_view bytes, const char* dosName, int recordLength) {
+    return console::RandomFile::ofContents(std::make_shared<const std::string>(bytes), dosName, recordLength);
 }
 
 // The title of a topic, its first page and its last.
@@ -48,8 +50,9 @@ void readTopicText(console::RandomFile& text, const HelpTopic& topic) {
 }  // namespace
 
 void helpStatRead(std::string_view bytes) {
-    static console::RandomFile text = deliveredHelpText();
-    console::RandomFile stat = console::RandomFile::ofContents(std::make_shared<const std::string>(bytes), "HELPSTAT.ZRU", kHelpStatRecordLength);
+    static console::RandomFile text = console::RandomFile::ofContents(sampleWorkspace().delivered("HELPTEXT.ZRU"),
+                                                                      "HELPTEXT.ZRU", kHelpTextRecordLength);
+    console::RandomFile stat = recordsOf(bytes, "HELPSTAT.ZRU", kHelpStatRecordLength);
     // One record past the end too: it reads as blanks. A topic whose title would lie before
     // record 1 is left out: the viewer's reading of it ends at once in a DOS error, and
     // throwing that costs more than all the rest of the reading.
@@ -60,7 +63,7 @@ void helpStatRead(std::string_view bytes) {
 }
 
 void helpTextRead(std::string_view bytes) {
-    console::RandomFile text = console::RandomFile::ofContents(std::make_shared<const std::string>(bytes), "HELPTEXT.ZRU", kHelpTextRecordLength);
+    console::RandomFile text = recordsOf(bytes, "HELPTEXT.ZRU", kHelpTextRecordLength);
     const HelpTopic whole{1, std::max(1, recordsIn(bytes, kHelpTextRecordLength))};
     readHelpTitle(text, whole);
     for (int page = 1; page <= whole.pageTotal(); ++page) readHelpPage(text, whole, page);
@@ -89,7 +92,8 @@ void pageDirectoryRead(const Engine& started, std::string_view bytes) {
 void pageExamplesRead(const Engine& started, std::string_view bytes) {
     const int last = started.pages.pageCount;
     for (const int page : {1, 2, last}) {
-        if (page > last || (page == last && last <= 2)) continue;
+        const bool readAlready = page == last && last <= 2;
+        if (page > last || readAlready) continue;
         console::SequentialReader examples = console::SequentialReader::ofContents(std::string(bytes), "EXAMPLE.ZRU");
         recovered([&] { readPageExamples(examples, pageFirstField(started, page), pageLastField(started, page),
                                          [](int, const std::string&) {}); });

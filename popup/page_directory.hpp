@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "console/files.hpp"
-
 #include "engine/engine.hpp"
 
 namespace tov {

@@ -20,7 +20,7 @@ struct HelpTopic {
     bool hasText() const { return lastRecord >= firstRecord + 1; }
     int pageTotal() const;
     int pageOfLine(int helpLine) const;
-    // The helpLine that makes the line loop show page p next.
+    // The helpLine that makes the viewer show page p next.
     int lineBeforePage(int page) const { return firstRecord + kHelpLinesPerPage * (page - 1); }
     // The last text line of page p: its tenth, or the topic's last.
     int lastLineOfPage(int page) const { return std::min(lineBeforePage(page) + kHelpLinesPerPage, lastRecord); }
