@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -15,6 +16,7 @@
 #include "engine/capacities.hpp"
 #include "engine/page_model.hpp"
 #include "essay/essay_disk.hpp"
+#include "fuzz/check_table_readers.hpp"
 #include "fuzz/data_file_driver.hpp"
 #include "fuzz/list_and_print_readers.hpp"
 #include "fuzz/program_runs.hpp"
@@ -25,7 +27,6 @@
 #include "storage/answer_files.hpp"
 #include "support/engine_harness.hpp"
 #include "validation/check_table_names.hpp"
-#include "validation/field_rules.hpp"
 #include "validation/field_under_check.hpp"
 
 namespace tov::fuzzing {
@@ -61,11 +62,11 @@ struct ReadingConsole {
 
 // What the readers of other files take from the delivered ones, read once per process rather
 // than every input: the engine as start-up leaves it, the answers of the filled application,
-// and the field definitions of every page.
+// and every field of every page with its definition.
 struct Delivered {
     Engine started;
     Answers filled;
-    std::vector<std::vector<FieldDefinition>> fieldDefs;   // [page]
+    std::vector<FieldUnderCheck> fields;   // in page order
 
     explicit Delivered(console::Console& pc);
 };
@@ -124,11 +125,11 @@ Delivered::Delivered(console::Console& pc) : started(pc) {
     startedLike(started, e);
     loadAnswerFile(e, "A:APP95.ZRU");
     filled = e.answers;
-    fieldDefs.resize(static_cast<std::size_t>(std::max(0, e.pages.pageCount)) + 1);
     for (int page = 1; page <= e.pages.pageCount; ++page) {
         e.currentPage = page;
         loadPageFieldDefs(e);
-        fieldDefs[static_cast<std::size_t>(page)] = e.pageFieldDefs;
+        for (int field = pageFirstField(e, page); field > 0 && field <= pageLastField(e, page); ++field)
+            fields.emplace_back(e, field);
     }
     started.entryFile.reset();
     started.screenFile.reset();
@@ -141,6 +142,8 @@ using FilesReader = std::function<void(console::FileSystem&, const std::string& 
 using BytesReader = std::function<void(std::string_view bytes)>;
 // The same with what start-up read from the delivered files (the page table, say).
 using StartedReader = std::function<void(const Engine& started, std::string_view bytes)>;
+// A reader of the bytes alone, made once per process from the filled application.
+using BytesReaderMaker = std::function<BytesReader(const Answers& filled, const std::vector<FieldUnderCheck>& fields)>;
 // The seeds of a target cut from the delivered file, where whole it would make every input long.
 using SeedCutter = std::function<std::vector<std::string>(const std::string& delivered)>;
 
@@ -154,6 +157,7 @@ struct ReaderEntry {
     FilesReader readFiles;       // set: no engine is made, and `read` is not used
     BytesReader readBytes;       // set: neither drives nor engine, and the others are not used
     StartedReader readStarted;   // set: as readBytes, over the engine start-up left
+    BytesReaderMaker makeReadBytes;   // set: its reader is used as readBytes, and the others are not
     SeedCutter seeds;            // unset: the one seed is the delivered file
 };
 
@@ -168,46 +172,6 @@ void everyPageLoaded(Reading& r, std::string_view) {
     }
     r.e.currentPage = 1;
     r.run(Step::EnterPage);   // page 1 drawn from its records; the keys have run out
-}
-
-// The check rule of `typeCode` on every field that has it, over the filled answers; then again
-// with the code it looks up (the answer of `codeField`, 0: the field's own) taken from each of
-// the first records of the fuzzed table, so that the look-up finds entries.
-struct TableRule {
-    int typeCode;
-    FieldRule rule;
-    int codeField;
-    int recordLength;
-    int codeWidth;
-};
-
-bool pageHasType(const std::vector<FieldDefinition>& fields, int typeCode) {
-    return std::any_of(fields.begin(), fields.end(), [&](const FieldDefinition& f) { return f.type == typeCode; });
-}
-
-void checkedWith(Reading& r, std::string_view bytes, const TableRule& table) {
-    r.takeFilledAnswers();
-    Engine& e = r.e;
-    for (int page = 1; page <= e.pages.pageCount; ++page) {
-        const auto& fields = r.delivered.fieldDefs.at(static_cast<std::size_t>(page));
-        if (!pageHasType(fields, table.typeCode)) continue;
-        e.currentPage = page;
-        e.pageFieldDefs = fields;
-        for (int field = pageFirstField(e, page); field > 0 && field <= pageLastField(e, page); ++field) {
-            const FieldUnderCheck f(e, field);
-            if (f.definition.type != table.typeCode) continue;
-            table.rule(e, f);
-            const int codeField = table.codeField ? table.codeField : field;
-            for (std::size_t at = 0; at < bytes.size() && at < 8u * table.recordLength; at += table.recordLength) {
-                e.answers.set(codeField, std::string(bytes.substr(at, table.codeWidth)));
-                table.rule(e, f);
-            }
-        }
-    }
-}
-
-Reader checkTable(TableRule table) {
-    return [table](Reading& r, std::string_view bytes) { checkedWith(r, bytes, table); };
 }
 
 // The keys pressed, then the steps from `first` until they run out.
@@ -272,13 +236,15 @@ std::vector<ReaderEntry> makeEntries() {
     countryCodes.readBytes = countryCodesRead;
     countryCodes.seeds = countryCodePieces;
     add("pick_index", "CODE150I.ZRU", nothingMore).readBytes = countryIndexRead;
-    // The check tables, each through the rule that reads it (the field of check 30 is 32).
-    add("check1", std::string(checkTable::check1),
-        checkTable({30, code30Check1Table, 32, checkTable::check1RecordLength, checkTable::check1CodeWidth}));
-    add("check2", std::string(checkTable::check2), checkTable({31, code31Check2Matrix, 0, 80, 2}));
-    add("check3", std::string(checkTable::check3), checkTable({21, code21Check3Table, 0, checkTable::check3RecordLength, 2}));
-    add("code00", std::string(checkTable::code00),
-        checkTable({22, code22Code00Table, 0, checkTable::code00RecordLength, checkTable::code00CodeWidth}));
+    // The check tables, each read by the rule that reads it.
+    for (auto [id, table] : {std::pair{"check1", checkTable::check1}, {"check2", checkTable::check2},
+                             {"check3", checkTable::check3}, {"code00", checkTable::code00}}) {
+        ReaderEntry& entry = add(id, std::string(table), nothingMore);
+        entry.makeReadBytes = [table = table](const Answers& filled, const std::vector<FieldUnderCheck>& fields) {
+            return checkTableReader(table, filled, fields);
+        };
+        entry.seeds = [table = table](const std::string& delivered) { return checkTableSeeds(table, delivered); };
+    }
     add("printctl", "PRINTCTL.ZRU", nothingMore).readBytes = printChoicesRead;
     ReaderEntry& printed = add("print_template", "PRINT1.ZRU", nothingMore);
     printed.readBytes = printTemplateRead;
@@ -339,6 +305,19 @@ std::shared_ptr<const std::string> deliveredOf(const ReaderEntry& entry) {
     return sampleWorkspace().delivered(entry.target.file, true);
 }
 
+// The reader of the entry made at its first input, then kept for the process.
+void readWithMadeReader(const ReaderEntry& entry, const Delivered& delivered, std::string_view bytes) {
+    static std::map<std::string, BytesReader, std::less<>> made;
+    auto reader = made.find(entry.target.id);
+    if (reader == made.end())
+        reader = made.emplace(entry.target.id, entry.makeReadBytes(delivered.filled, delivered.fields)).first;
+    try {
+        reader->second(bytes);
+    } catch (const DataSetError&) {
+    } catch (const console::DosError&) {
+    }
+}
+
 }  // namespace
 
 const std::vector<FileReaderTarget>& fileReaderTargets() {
@@ -368,6 +347,10 @@ void readFile(std::string_view id, std::string_view bytes) {
             entry.readStarted(delivered.started, bytes);
         } catch (const DataSetError&) {
         }
+        return;
+    }
+    if (entry.makeReadBytes) {
+        readWithMadeReader(entry, delivered, bytes);
         return;
     }
     workspace.put(entry.drive, entry.target.file, bytes);

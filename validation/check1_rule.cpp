@@ -5,6 +5,7 @@
 #include "console/numbers.hpp"
 #include "engine/field_definition.hpp"
 #include "validation/check_table_names.hpp"
+#include "validation/check_table_reading.hpp"
 #include "validation/field_rules.hpp"
 #include "format/sorted_table_file.hpp"
 #include "format/sorted_table_search.hpp"
@@ -13,7 +14,6 @@ namespace tov {
 
 namespace {
 
-constexpr int kCodeField = 32;
 constexpr int kReportedOn = 54;
 constexpr int kCodeRefused = 228;
 constexpr int kFirstFieldMissing = 241;
@@ -36,8 +36,7 @@ Check1Entry parseEntry(const std::string& record) {
 }
 
 // The fixed combinations of code and answered field that need field 2, or field 2 or 3.
-int combinationFault(const Engine& e, const std::string& code) {
-    const auto& a = e.answers;
+int combinationFault(const Answers& a, const std::string& code) {
     const bool needsField2 = (code == "02021" && a.filled(56)) || (code == "05011" && a.filled(59)) ||
                              (code == "02061" && a.filled(55));
     if (needsField2 && !a.filled(2)) return kFirstFieldMissing;
@@ -46,10 +45,10 @@ int combinationFault(const Engine& e, const std::string& code) {
     return 0;
 }
 
-int entryFault(const Engine& e, const Check1Entry& entry) {
-    if (!e.answers.filled(entry.fieldA) && !e.answers.filled(entry.fieldB)) return kCodeRefused;
-    if (const int fault = combinationFault(e, entry.code)) return fault;
-    if (entry.digitC != '0' && !e.answers.filled(roundToInt(numericValue(std::string(1, entry.digitC))))) {
+int entryFault(const Answers& answers, const Check1Entry& entry) {
+    if (!answers.filled(entry.fieldA) && !answers.filled(entry.fieldB)) return kCodeRefused;
+    if (const int fault = combinationFault(answers, entry.code)) return fault;
+    if (entry.digitC != '0' && !answers.filled(roundToInt(numericValue(std::string(1, entry.digitC))))) {
         return kFirstFieldMissing;
     }
     return 0;
@@ -57,20 +56,21 @@ int entryFault(const Engine& e, const Check1Entry& entry) {
 
 }  // namespace
 
-Verdict code30Check1Table(Engine& e, const FieldUnderCheck&) {
-    const std::string& code = e.answers[kCodeField];
-    if (code.empty()) return Verdict::fail(kCodeRefused, kReportedOn);
+Verdict check1Verdict(const Answers& answers, SortedTableFile& check1) {
+    const std::string& code = answers[checkTable::check1CodeField];
+    const int found = check1.find(check1.entryCount(), code, checkTable::check1CodeWidth, probeLimit::check1);
+    if (!found) return Verdict::fail(kCodeRefused, kReportedOn);
+    const int fault = entryFault(answers, parseEntry(check1.entry(found)));
+    return fault ? Verdict::fail(fault, kReportedOn) : Verdict::accept();
+}
 
+Verdict code30Check1Table(Engine& e, const FieldUnderCheck&) {
+    if (e.answers[checkTable::check1CodeField].empty()) return Verdict::fail(kCodeRefused, kReportedOn);
     SortedTableFile table(
         e.console.files().openRandom(checkTable::check1, checkTable::check1RecordLength));
-    const int found = table.find(table.entryCount(), code, checkTable::check1CodeWidth,
-                                 probeLimit::check1);
-    const std::string record = found ? table.entry(found) : std::string();
+    const Verdict verdict = check1Verdict(e.answers, table);
     table.close();
-    if (!found) return Verdict::fail(kCodeRefused, kReportedOn);
-
-    const int fault = entryFault(e, parseEntry(record));
-    return fault ? Verdict::fail(fault, kReportedOn) : Verdict::accept();
+    return verdict;
 }
 
 }  // namespace tov

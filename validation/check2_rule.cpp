@@ -3,44 +3,48 @@
 #include <string>
 
 #include "validation/check_table_names.hpp"
+#include "validation/check_table_reading.hpp"
 #include "validation/field_rules.hpp"
 
 namespace tov {
 
 namespace {
 
-constexpr int kRows = 6;
 constexpr int kColumns = 8;
-constexpr int kFieldBeforeRows = 46;      // row r belongs to field 46 + r
 constexpr int kFieldBeforeColumns = 52;   // column k belongs to field 52 + k
 
 // Rows are read until the one of the first answered row field; with none answered, the
 // last row read (row 6) is kept.
-std::string matrixRow(Engine& e) {
-    auto reader = e.console.files().openForInput(checkTable::check2);
+std::string matrixRow(const Answers& answers, console::SequentialReader& check2) {
     std::string row;
-    for (int r = 1; r <= kRows; ++r) {
-        row = reader.listReadText();
-        if (e.answers.filled(kFieldBeforeRows + r)) break;
+    for (int r = 0; r < checkTable::check2Rows; ++r) {
+        row = check2.listReadText();
+        if (answers.filled(checkTable::check2FirstRowField + r)) break;
     }
-    reader.close();
     return row;
 }
 
-int matrixColumn(const Engine& e) {
+int matrixColumn(const Answers& answers) {
     for (int k = 1; k <= kColumns; ++k) {
-        if (e.answers.filled(kFieldBeforeColumns + k)) return k;
+        if (answers.filled(kFieldBeforeColumns + k)) return k;
     }
     return 1;
 }
 
 }  // namespace
 
-Verdict code31Check2Matrix(Engine& e, const FieldUnderCheck&) {
-    const std::string row = matrixRow(e);
-    const auto column = static_cast<std::size_t>(matrixColumn(e));
+Verdict check2Verdict(const Answers& answers, console::SequentialReader& check2) {
+    const std::string row = matrixRow(answers, check2);
+    const auto column = static_cast<std::size_t>(matrixColumn(answers));
     const bool allowed = row.size() >= column && row[column - 1] == '1';
     return allowed ? Verdict::accept() : Verdict::fail(229, 55);
+}
+
+Verdict code31Check2Matrix(Engine& e, const FieldUnderCheck&) {
+    auto reader = e.console.files().openForInput(checkTable::check2);
+    const Verdict verdict = check2Verdict(e.answers, reader);
+    reader.close();
+    return verdict;
 }
 
 }  // namespace tov

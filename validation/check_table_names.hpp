@@ -18,6 +18,13 @@ inline constexpr int check1RecordLength = 10;
 inline constexpr int check1CodeWidth = 5;
 inline constexpr int check3RecordLength = 24;
 inline constexpr int check3FlagRecord = 17;
+
+// The fields the tables are read for, whatever field carries the rule: the code CHECK1 and
+// CHECK3 look up, and the fields of the six rows of the CHECK2 matrix.
+inline constexpr int check1CodeField = 32;
+inline constexpr int check3CodeField = 69;
+inline constexpr int check2FirstRowField = 47;
+inline constexpr int check2Rows = 6;
 }  // namespace checkTable
 
 }  // namespace tov

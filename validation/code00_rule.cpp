@@ -4,26 +4,30 @@
 #include <string>
 
 #include "validation/check_table_names.hpp"
+#include "validation/check_table_reading.hpp"
 #include "validation/field_rules.hpp"
 #include "format/sorted_table_file.hpp"
 #include "format/sorted_table_search.hpp"
 
 namespace tov {
 
-Verdict code22Code00Table(Engine& e, const FieldUnderCheck& f) {
-    const std::string& answer = e.answers[f.field];
-    if (answer.empty()) return Verdict::accept();
+Verdict code00Verdict(Answers& answers, const FieldUnderCheck& f, SortedTableFile& code00) {
+    const int n = code00.entryCount();
+    const std::string& answer = answers[f.field];
+    const std::size_t width = static_cast<std::size_t>(std::max(f.width(), 0));
+    if (answer.size() < width) answers.set(f.field, std::string(width - answer.size(), '0') + answer);
 
+    const int found = code00.find(n, answers[f.field], checkTable::code00CodeWidth, probeLimit::code00);
+    return found ? Verdict::accept() : Verdict::fail(193, f.field);
+}
+
+Verdict code22Code00Table(Engine& e, const FieldUnderCheck& f) {
+    if (e.answers[f.field].empty()) return Verdict::accept();
     SortedTableFile table(
         e.console.files().openRandom(checkTable::code00, checkTable::code00RecordLength));
-    const int n = table.entryCount();
-    const std::size_t width = static_cast<std::size_t>(std::max(f.width(), 0));
-    if (answer.size() < width) e.answers.set(f.field, std::string(width - answer.size(), '0') + answer);
-
-    const int found = table.find(n, e.answers[f.field], checkTable::code00CodeWidth,
-                                 probeLimit::code00);
+    const Verdict verdict = code00Verdict(e.answers, f, table);
     table.close();
-    return found ? Verdict::accept() : Verdict::fail(193, f.field);
+    return verdict;
 }
 
 }  // namespace tov
