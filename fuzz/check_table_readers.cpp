@@ -70,13 +70,14 @@ private:
 
 // The code at the start of each of the first records of the table.
 template <class Look>
-void forEachCode(std::string_view bytes, int recordLength, int codeWidth, Look look) {
+void forEachCode(std::string_view bytes, int recordLength, std::size_t codeWidth, Look look) {
     const auto length = static_cast<std::size_t>(recordLength);
     for (std::size_t at = 0, record = 0; at < bytes.size() && record < kCodedRecords; at += length, ++record)
-        look(bytes.substr(at, static_cast<std::size_t>(codeWidth)));
+        look(bytes.substr(at, codeWidth));
 }
 
-// The rule of code 30 looks at field 32 whatever field carries it: one field's look-ups are all.
+// The rule of code 30 looks at field 32 whatever field carries it, so its look-ups are made once,
+// not once per field.
 void readCheck1(Checked& app, console::FileSystem& files, std::string_view bytes) {
     SortedTableFile check1(files.openRandom(checkTable::check1, checkTable::check1RecordLength));
     if (app.answers.filled(checkTable::check1CodeField)) check1Verdict(app.answers, check1);
@@ -85,10 +86,11 @@ void readCheck1(Checked& app, console::FileSystem& files, std::string_view bytes
         codes.set(checkTable::check1CodeField, code);
         check1Verdict(app.answers, check1);
     });
+    check1.close();
 }
 
-// The matrix is read from its start for each verdict: to the row the answers choose, then with
-// no row answered, to the last.
+// The matrix is read from its start for each verdict (once, whatever field carries the rule): to
+// the row the answers choose, then with no row answered, to the last.
 void readCheck2(Checked& app, console::FileSystem& files, std::string_view) {
     auto judged = [&] {
         try {
@@ -103,16 +105,20 @@ void readCheck2(Checked& app, console::FileSystem& files, std::string_view) {
     judged();
 }
 
-// The flag record is read once; every code of the list looks up its flag.
-void readCheck3(Checked& app, console::FileSystem& files, std::string_view) {
+// The flag record is read once; every code of the list looks up its flag, and the codes at the
+// start of the table's records (mostly none of the list) are refused or not.
+void readCheck3(Checked& app, console::FileSystem& files, std::string_view bytes) {
     const std::string flags = check3Flags(files);
     ChangedAnswers codes(app);
+    auto judged = [&](const FieldUnderCheck& f, std::string_view code) {
+        codes.set(checkTable::check3CodeField, code);
+        check3Verdict(app.answers, f, flags);
+    };
     for (const FieldUnderCheck& f : app.fields) {
         if (app.filled.filled(checkTable::check3CodeField)) check3Verdict(app.answers, f, flags);
-        for (std::size_t at = 0; at + kThreeDigits <= threeDigitCodes.size(); at += kThreeDigits) {
-            codes.set(checkTable::check3CodeField, threeDigitCodes.substr(at, kThreeDigits));
-            check3Verdict(app.answers, f, flags);
-        }
+        for (std::size_t at = 0; at + kThreeDigits <= threeDigitCodes.size(); at += kThreeDigits)
+            judged(f, threeDigitCodes.substr(at, kThreeDigits));
+        forEachCode(bytes, checkTable::check3RecordLength, kThreeDigits, [&](std::string_view code) { judged(f, code); });
     }
 }
 
@@ -126,6 +132,7 @@ void readCode00(Checked& app, console::FileSystem& files, std::string_view bytes
             code00Verdict(app.answers, f, code00);
         });
     }
+    code00.close();
 }
 
 using Read = void (*)(Checked&, console::FileSystem&, std::string_view bytes);
