@@ -1,13 +1,11 @@
 #include "fuzz/check_table_readers.hpp"
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
 
 #include "console/dos_error.hpp"
 #include "console/files.hpp"
-#include "console/memory_volume.hpp"
 #include "format/sorted_table_file.hpp"
 #include "validation/check_table_names.hpp"
 #include "validation/check_table_reading.hpp"
@@ -21,23 +19,6 @@ namespace {
 constexpr std::size_t kCodedRecords = 8;      // the records whose codes are looked up
 constexpr std::size_t kEntriesPerSeed = 32;
 constexpr std::size_t kThreeDigits = 3;       // the width of a code of threeDigitCodes
-
-// A program diskette in memory that holds the table of the input and nothing else.
-class TableDiskette {
-public:
-    explicit TableDiskette(std::string_view table) : path_(kFolder / std::string(table)) { volume_->makeFolder(kFolder); }
-
-    console::FileSystem& holding(std::string_view bytes) {
-        volume_->put(path_, std::string(bytes));
-        return files_;
-    }
-
-private:
-    inline static const std::filesystem::path kFolder = "/program";
-    std::shared_ptr<console::MemoryVolume> volume_ = std::make_shared<console::MemoryVolume>();
-    console::FileSystem files_{console::DriveConfig{kFolder, {}, {}, volume_}};
-    std::filesystem::path path_;
-};
 
 // The filled application as the check pass sees it, and the fields that carry the table's rule.
 struct Checked {
@@ -68,6 +49,10 @@ private:
     std::vector<int> changed_;
 };
 
+console::RandomFile randomFileOf(std::string_view bytes, std::string_view table, int recordLength) {
+    return console::RandomFile::ofContents(std::make_shared<const std::string>(bytes), std::string(table), recordLength);
+}
+
 // The code at the start of each of the first records of the table.
 template <class Look>
 void forEachCode(std::string_view bytes, int recordLength, std::size_t codeWidth, Look look) {
@@ -78,8 +63,8 @@ void forEachCode(std::string_view bytes, int recordLength, std::size_t codeWidth
 
 // The rule of code 30 looks at field 32 whatever field carries it, so its look-ups are made once,
 // not once per field.
-void readCheck1(Checked& app, console::FileSystem& files, std::string_view bytes) {
-    SortedTableFile check1(files.openRandom(checkTable::check1, checkTable::check1RecordLength));
+void readCheck1(Checked& app, std::string_view bytes) {
+    SortedTableFile check1(randomFileOf(bytes, checkTable::check1, checkTable::check1RecordLength));
     if (app.answers.filled(checkTable::check1CodeField)) check1Verdict(app.answers, check1);
     ChangedAnswers codes(app);
     forEachCode(bytes, checkTable::check1RecordLength, checkTable::check1CodeWidth, [&](std::string_view code) {
@@ -91,10 +76,10 @@ void readCheck1(Checked& app, console::FileSystem& files, std::string_view bytes
 
 // The matrix is read from its start for each verdict (once, whatever field carries the rule): to
 // the row the answers choose, then with no row answered, to the last.
-void readCheck2(Checked& app, console::FileSystem& files, std::string_view) {
+void readCheck2(Checked& app, std::string_view bytes) {
     auto judged = [&] {
         try {
-            auto check2 = files.openForInput(checkTable::check2);
+            auto check2 = console::SequentialReader::ofContents(std::string(bytes), std::string(checkTable::check2));
             check2Verdict(app.answers, check2);
         } catch (const console::DosError&) {   // a matrix of fewer items: input past the end
         }
@@ -107,8 +92,10 @@ void readCheck2(Checked& app, console::FileSystem& files, std::string_view) {
 
 // The flag record is read once; every code of the list looks up its flag, and the codes at the
 // start of the table's records (mostly none of the list) are refused or not.
-void readCheck3(Checked& app, console::FileSystem& files, std::string_view bytes) {
-    const std::string flags = check3Flags(files);
+void readCheck3(Checked& app, std::string_view bytes) {
+    auto check3 = randomFileOf(bytes, checkTable::check3, checkTable::check3RecordLength);
+    const std::string flags = check3Flags(check3);
+    check3.close();
     ChangedAnswers codes(app);
     auto judged = [&](const FieldUnderCheck& f, std::string_view code) {
         codes.set(checkTable::check3CodeField, code);
@@ -122,8 +109,8 @@ void readCheck3(Checked& app, console::FileSystem& files, std::string_view bytes
     }
 }
 
-void readCode00(Checked& app, console::FileSystem& files, std::string_view bytes) {
-    SortedTableFile code00(files.openRandom(checkTable::code00, checkTable::code00RecordLength));
+void readCode00(Checked& app, std::string_view bytes) {
+    SortedTableFile code00(randomFileOf(bytes, checkTable::code00, checkTable::code00RecordLength));
     ChangedAnswers codes(app);
     for (const FieldUnderCheck& f : app.fields) {
         if (app.filled.filled(f.field)) code00Verdict(codes.changing(f.field), f, code00);   // padded
@@ -135,7 +122,7 @@ void readCode00(Checked& app, console::FileSystem& files, std::string_view bytes
     code00.close();
 }
 
-using Read = void (*)(Checked&, console::FileSystem&, std::string_view bytes);
+using Read = void (*)(Checked&, std::string_view bytes);
 
 struct TableKind {
     std::string_view table;
@@ -179,19 +166,16 @@ std::vector<std::string> sortedTablePieces(const std::string& table, std::size_t
 
 TableReader checkTableReader(std::string_view table, const Answers& filled, const std::vector<FieldUnderCheck>& fields) {
     struct Reading {
-        Reading(Read read, std::string_view table, const Answers& filled)
-            : read(read), app{filled, filled, {}}, diskette(table) {}
         Read read;
         Checked app;
-        TableDiskette diskette;
     };
     const TableKind& kind = kindOf(table);
-    auto reading = std::make_shared<Reading>(kind.read, table, filled);
+    auto reading = std::make_shared<Reading>(Reading{kind.read, {filled, filled, {}}});
     for (const FieldUnderCheck& f : fields)
         if (fieldRuleOf(f.definition.type) == kind.rule) reading->app.fields.push_back(f);
     // Without such a field the table would never be read: a target that fuzzes nothing.
     if (reading->app.fields.empty()) throw std::logic_error("no field of the application reads " + std::string(table));
-    return [reading](std::string_view bytes) { reading->read(reading->app, reading->diskette.holding(bytes), bytes); };
+    return [reading](std::string_view bytes) { reading->read(reading->app, bytes); };
 }
 
 std::vector<std::string> checkTableSeeds(std::string_view table, const std::string& delivered) {

@@ -1,7 +1,7 @@
 #pragma once
-// The readers of the check tables (CHECK1, CHECK2, CHECK3, CODE00): the bytes stand as the table
-// on a program diskette of their own and are read by the check rule's reading of its table, over
-// the filled application, as every field that carries the rule is checked: with the answers of
+// The readers of the check tables (CHECK1, CHECK2, CHECK3, CODE00): the bytes, as the contents of
+// the table (no drive holds them), are read by the check rule's reading of its table, over the
+// filled application, as every field that carries the rule is checked: with the answers of
 // the application, then with codes taken from the table itself (CHECK3: every code it flags), so
 // that the look-ups find entries. Which fields carry each rule is decided once per process; an
 // input only has its table read.

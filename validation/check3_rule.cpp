@@ -25,12 +25,7 @@ bool anyAnswered(const Answers& answers, int first, int last) {
 
 }  // namespace
 
-std::string check3Flags(console::FileSystem& files) {
-    auto file = files.openRandom(checkTable::check3, checkTable::check3RecordLength);
-    std::string flags = file.read(checkTable::check3FlagRecord);
-    file.close();
-    return flags;
-}
+std::string check3Flags(console::RandomFile& check3) { return check3.read(checkTable::check3FlagRecord); }
 
 Verdict check3Verdict(const Answers& answers, const FieldUnderCheck& f, std::string_view flags) {
     const int p = threeDigitCodePosition(answers[checkTable::check3CodeField]);
@@ -45,7 +40,10 @@ Verdict code21Check3Table(Engine& e, const FieldUnderCheck& f) {
     if (!e.answers.filled(checkTable::check3CodeField)) {
         return anyAnswered(e.answers, 63, 68) ? Verdict::fail(kCodeMissing, f.field) : Verdict::accept();
     }
-    return check3Verdict(e.answers, f, check3Flags(e.console.files()));
+    auto check3 = e.console.files().openRandom(checkTable::check3, checkTable::check3RecordLength);
+    const std::string flags = check3Flags(check3);
+    check3.close();
+    return check3Verdict(e.answers, f, flags);
 }
 
 }  // namespace tov

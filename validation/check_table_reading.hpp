@@ -21,7 +21,7 @@ Verdict check1Verdict(const Answers& answers, SortedTableFile& check1);
 Verdict check2Verdict(const Answers& answers, console::SequentialReader& check2);
 
 // Code 21, field 69 answered: the flag of its three-digit code in the flag record of CHECK3.
-std::string check3Flags(console::FileSystem& files);
+std::string check3Flags(console::RandomFile& check3);
 Verdict check3Verdict(const Answers& answers, const FieldUnderCheck& f, std::string_view flags);
 
 // Code 22, the answer not empty: padded with zeros to the field width, then looked up in CODE00.
