@@ -3,18 +3,25 @@
 #include <algorithm>
 #include <memory>
 
+#include "console/console.hpp"
 #include "console/dos_error.hpp"
 #include "console/files.hpp"
+#include "console/headless.hpp"
 #include "console/printer.hpp"
 #include "engine/answers.hpp"
+#include "engine/engine.hpp"
+#include "engine/page_model.hpp"
 #include "fuzz/data_file_driver.hpp"
+#include "fuzz/program_runs.hpp"
 #include "fuzz/sample_workspace.hpp"
 #include "popup/pick_list_entries.hpp"
 #include "popup/pick_list_index.hpp"
+#include "popup/pick_list_values.hpp"
 #include "popup/pick_list_window.hpp"
 #include "printing/derived_answers.hpp"
 #include "printing/print_choices.hpp"
 #include "printing/print_job.hpp"
+#include "program/startup.hpp"
 #include "storage/answer_layout.hpp"
 #include "support/engine_harness.hpp"
 
@@ -26,6 +33,7 @@ using console::Key;
 
 constexpr std::string_view kCountryIndex = "CODE150I.ZRU";
 constexpr std::string_view kCountryCodes = "CODE15.ZRU";
+constexpr int kCountryField = 15;       // a field whose list is the country list
 constexpr int kCountryAnchorRow = 12;   // the row of the country field the list keeps clear of
 constexpr std::size_t kRecordsPerPiece = 4;
 constexpr std::size_t kLinesPerPiece = 8;
@@ -47,6 +55,35 @@ const PickListIndex& deliveredCountryIndex() {
     return index;
 }
 
+// The country field of an engine started once over the delivered files, which takes the values
+// the list returns as the field's list would give them. Each input finds it as start-up left it
+// but for the answers the lists before it stored.
+class CountryField {
+public:
+    CountryField() : pc_(keyboard_, drivesOf(sampleWorkspace()), std::make_unique<DiscardingPrinter>(), 1995), e_(pc_) {
+        startUp(e_);
+        for (int page = 1; page <= e_.pages.pageCount; ++page)
+            if (pageFirstField(e_, page) <= kCountryField && kCountryField <= pageLastField(e_, page)) page_ = page;
+    }
+
+    void store(std::vector<std::string> values) {
+        e_.currentPage = page_;
+        e_.currentField = kCountryField;
+        storePickListValues(e_, std::move(values));
+    }
+
+private:
+    console::HeadlessBackend keyboard_;
+    console::Console pc_;
+    Engine e_;
+    int page_ = 1;
+};
+
+CountryField& countryField() {
+    static CountryField field;
+    return field;
+}
+
 // The keys of a run of the list, each pressed after the window has shown its lines.
 void throughTheList(const PickListIndex& index, PickListEntries& entries) {
     using namespace testing::keys;
@@ -56,7 +93,7 @@ void throughTheList(const PickListIndex& index, PickListEntries& entries) {
     for (const Key& key : keys) {
         for (int line = 0; line < window.geometry.height; ++line) entries.lineText(position.firstShown + line);
         const ListEnding ending = applyListKey(position, key, window.jumps, window.shape);
-        if (ending == ListEnding::Enter && position.current >= 1) entries.returnedValues(position.current);
+        if (ending == ListEnding::Enter && position.current >= 1) countryField().store(entries.returnedValues(position.current));
         if (ending != ListEnding::None) return;
     }
 }
@@ -94,7 +131,7 @@ void countryCodesRead(std::string_view bytes) {
         PickListEntries entries(index, std::move(data));
         for (int entry = 1; entry <= entriesRead; ++entry) {
             entries.lineText(entry);
-            entries.returnedValues(entry);
+            countryField().store(entries.returnedValues(entry));
         }
     });
 }

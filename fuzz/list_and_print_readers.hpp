@@ -1,8 +1,9 @@
 #pragma once
 // The reader targets of the country pick list's two files and of the print files: each input
-// handed to the program's own reading code alone, no drive, no engine, no screen. What a reader
-// takes besides its file (the other file of the list, the filled application) is read once
-// per process from the delivered sample.
+// handed to the program's own reading code alone: no drive, no screen, no engine but the one
+// the lists' values are stored into. What a reader takes besides its file (the other file of
+// the list, the filled application, that engine) is read or made once per process from the
+// delivered sample.
 
 #include <string>
 #include <string_view>
@@ -14,7 +15,8 @@ namespace tov::fuzzing {
 // delivered index.
 void countryCodesRead(std::string_view bytes);
 // CODE150I.ZRU: the index, the list window it shapes and the entries a run of the list shows
-// (arrows, pages, the ends, a jump and Enter) over the delivered CODE15.ZRU.
+// (arrows, pages, the ends, a jump and Enter, which stores the values of the entry chosen into
+// a country field) over the delivered CODE15.ZRU.
 void countryIndexRead(std::string_view bytes);
 // PRINTCTL.ZRU: the entries of the print menu.
 void printChoicesRead(std::string_view bytes);
