@@ -1,9 +1,9 @@
 #pragma once
 // A data set compiled once from its sources, and any one source compiled alone against it: read
 // by the reader of its kind, resolved against the other sources as they were compiled, and
-// written into the data files it makes (a page: its records of the page files). What the other
-// sources would have to say of the new one (a page that moves the numbers of the fields after
-// it) is not asked again.
+// written into the data files it makes (a page: its records of the page files). The other
+// sources are not resolved again: what they would say of the new one (their references to the
+// fields a page moved, their prompts in a new messages.txt) is not asked.
 
 #include <set>
 #include <string>
