@@ -127,6 +127,13 @@ std::string numberText(double value) {
     float single = static_cast<float>(value);
     if (std::isinf(single)) single = std::copysign(std::numeric_limits<float>::max(), single);
     if (single == 0) return " 0";
+    // Whole numbers below 10^7 (counts, field and page numbers, what the check pass shows for
+    // every field) are their digits: the same text as below, without the digit-by-digit work.
+    constexpr float kFixedLimit = 1e7F;
+    if (std::fabs(single) < kFixedLimit && single == std::trunc(single)) {
+        const long whole = static_cast<long>(single);
+        return (whole < 0 ? "-" : " ") + std::to_string(whole < 0 ? -whole : whole);
+    }
     const Digits d = significantDigits(std::fabs(static_cast<double>(single)));
     const std::string sign = single < 0 ? "-" : " ";
     return sign + (fitsFixedForm(d) ? fixedForm(d) : exponentForm(d));

@@ -34,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(Values, NumberText, testing::Values(
     TextCase{1234567, " 1234567"}, TextCase{12345678, " 1.234568E+07"}, TextCase{1e7, " 1E+07"},
     TextCase{0.001, " .001"}, TextCase{1.0 / 3, " .3333333"}, TextCase{1.0 / 300, " 3.333333E-03"},
     TextCase{1e-8, " 1E-08"}, TextCase{-1.5e8, "-1.5E+08"}, TextCase{0.1, " .1"},
-    TextCase{2.0 / 3, " .6666667"}, TextCase{9999999.5, " 1E+07"}));
+    TextCase{2.0 / 3, " .6666667"}, TextCase{9999999.5, " 1E+07"}, TextCase{9999999, " 9999999"},
+    TextCase{-9999999, "-9999999"}, TextCase{-1e7, "-1E+07"}, TextCase{-400, "-400"}));
 
 TEST(NumberText, ScreenFormHasATrailingBlank) { EXPECT_EQ(numberTextForScreen(12), " 12 "); }
 
