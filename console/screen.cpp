@@ -37,8 +37,27 @@ void Screen::locate(int row, int column) {
     ++version_;
 }
 
+// A row's part at a time: the cells to the end of the row, then the wrap to the next row.
 void Screen::write(std::string_view text) {
-    for (char c : text) put(static_cast<std::uint8_t>(c));
+    while (!text.empty()) {
+        if (pendingWrap_) {
+            if (row_ == kRows) return;   // nothing below row 25: the rest of the text is dropped
+            ++row_;
+            column_ = 1;
+            pendingWrap_ = false;
+        }
+        const auto room = static_cast<std::size_t>(kColumns - column_ + 1);
+        const std::size_t count = std::min(room, text.size());
+        Cell* cell = &cells_[indexOf(row_, column_)];
+        for (std::size_t k = 0; k < count; ++k) cell[k] = Cell{static_cast<std::uint8_t>(text[k]), colour_};
+        text.remove_prefix(count);
+        column_ += static_cast<int>(count);
+        if (column_ > kColumns) {   // column 80 filled: the cursor stays there until the next character
+            column_ = kColumns;
+            pendingWrap_ = true;
+        }
+        ++version_;
+    }
 }
 
 void Screen::writeLine(std::string_view text) {
@@ -47,21 +66,6 @@ void Screen::writeLine(std::string_view text) {
     pendingWrap_ = false;
     if (row_ < kRows) ++row_;
     column_ = 1;
-    ++version_;
-}
-
-void Screen::put(std::uint8_t character) {
-    if (pendingWrap_) {
-        if (row_ == kRows) return;   // nothing below row 25: the rest of the text is dropped
-        ++row_;
-        column_ = 1;
-        pendingWrap_ = false;
-    }
-    cells_[indexOf(row_, column_)] = Cell{character, colour_};
-    if (column_ == kColumns)
-        pendingWrap_ = true;
-    else
-        ++column_;
     ++version_;
 }
 

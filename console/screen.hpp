@@ -49,8 +49,6 @@ public:
     std::uint64_t version() const { return version_; }
 
 private:
-    void put(std::uint8_t character);
-
     std::array<Cell, kRows * kColumns> cells_{};
     Colour colour_{};
     int row_ = 1;

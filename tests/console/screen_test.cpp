@@ -23,6 +23,20 @@ TEST(Screen, TextPastColumn80GoesOnAtTheNextRow) {
     EXPECT_EQ(screen.text(6, 1, 2), "cd");
 }
 
+TEST(Screen, ALongTextFillsRowAfterRow) {
+    Screen screen;
+    std::string text;
+    for (int k = 0; k < 200; ++k) text += static_cast<char>('a' + k % 26);
+    screen.writeAt(3, 41, text);   // 40 cells of row 3, all of rows 4 and 5
+    EXPECT_EQ(screen.text(3, 41, 40), text.substr(0, 40));
+    EXPECT_EQ(screen.rowText(4), text.substr(40, 80));
+    EXPECT_EQ(screen.rowText(5), text.substr(120, 80));
+    EXPECT_EQ(screen.cursorRow(), 5);
+    EXPECT_EQ(screen.cursorColumn(), 80);
+    screen.write("z");
+    EXPECT_EQ(screen.text(6, 1, 2), "z ");
+}
+
 TEST(Screen, NothingBelowRow25) {
     Screen screen;
     screen.writeAt(25, 79, "xyz");
