@@ -48,6 +48,13 @@ struct PageTable {
     std::array<std::string, kMaxPages + 1> skip{};
 };
 
+// A page's field definitions and screen lines as first read. The data set does not change
+// while the program runs, so every later entry of the page takes them from here.
+struct PageRecords {
+    std::optional<std::vector<FieldDefinition>> fieldDefs;
+    std::optional<std::vector<std::string>> screenLines;
+};
+
 // The one state object of the application engine. Every module reads and writes it;
 // there is no other channel between them.
 struct Engine {
@@ -75,7 +82,8 @@ struct Engine {
     PageTable pages;
     std::optional<console::RandomFile> entryFile;       // open for the whole run
     std::optional<console::RandomFile> screenFile;
-    std::vector<FieldDefinition> pageFieldDefs;         // [k - 1] is entry k, read at the page load
+    std::array<PageRecords, kMaxPages + 1> pageRecords{};   // [page]
+    std::vector<FieldDefinition> pageFieldDefs;         // [k - 1] is entry k, taken at the page load
     std::vector<std::string> pageScreenLines;           // [k - 1] is entry k
 
     Answers answers;

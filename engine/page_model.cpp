@@ -20,18 +20,34 @@ int pageLastField(const Engine& e, int page) {
 }
 
 void loadPageFieldDefs(Engine& e) {
-    e.pageFieldDefs.clear();
-    if (!e.entryFile || !pageInTable(e, e.currentPage)) return;
-    for (int f = pageFirstField(e, e.currentPage); f <= pageLastField(e, e.currentPage); ++f)
-        e.pageFieldDefs.push_back(parseFieldDefinition(e.entryFile->read(f + 1)));
+    if (!e.entryFile || !pageInTable(e, e.currentPage)) {
+        e.pageFieldDefs.clear();
+        return;
+    }
+    auto& read = e.pageRecords[static_cast<std::size_t>(e.currentPage)].fieldDefs;
+    if (!read) {
+        std::vector<FieldDefinition> definitions;
+        for (int f = pageFirstField(e, e.currentPage); f <= pageLastField(e, e.currentPage); ++f)
+            definitions.push_back(parseFieldDefinition(e.entryFile->read(f + 1)));
+        read = std::move(definitions);
+    }
+    e.pageFieldDefs = *read;
 }
 
 void loadPageScreenLines(Engine& e) {
-    e.pageScreenLines.clear();
-    if (!e.screenFile || !pageInTable(e, e.currentPage)) return;
+    if (!e.screenFile || !pageInTable(e, e.currentPage)) {
+        e.pageScreenLines.clear();
+        return;
+    }
     const auto page = static_cast<std::size_t>(e.currentPage);
-    for (int l = e.pages.firstLine[page]; l <= e.pages.lastLine[page]; ++l)
-        e.pageScreenLines.push_back(e.screenFile->read(l + 1));
+    auto& read = e.pageRecords[page].screenLines;
+    if (!read) {
+        std::vector<std::string> lines;
+        for (int l = e.pages.firstLine[page]; l <= e.pages.lastLine[page]; ++l)
+            lines.push_back(e.screenFile->read(l + 1));
+        read = std::move(lines);
+    }
+    e.pageScreenLines = *read;
 }
 
 const FieldDefinition& fieldDef(const Engine& e, int field) {

@@ -9,7 +9,8 @@ namespace tov {
 
 // STATS and SKIP into the page table (once, at start-up).
 void loadPageTable(Engine& e);
-// ENTRY and SCREEN records of the current page into pageFieldDefs and pageScreenLines.
+// ENTRY and SCREEN records of the current page into pageFieldDefs and pageScreenLines, read
+// from the files at the page's first load and from pageRecords after that.
 void loadPageFieldDefs(Engine& e);
 void loadPageScreenLines(Engine& e);
 
