@@ -55,12 +55,9 @@ struct PageRecords {
     std::optional<std::vector<std::string>> screenLines;
 };
 
-// The one state object of the application engine. Every module reads and writes it;
-// there is no other channel between them.
-struct Engine {
-    explicit Engine(console::Console& console) : console(console) {}
-
-    console::Console& console;
+// What the engine knows of the run, apart from the console it runs on and the files it holds
+// open: a copy of it is the run's state, to go on with on another console.
+struct EngineState {
     std::vector<std::string> commandWords;   // the command line's words that are not options
 
     // Configuration (INFO) and the palette
@@ -80,8 +77,6 @@ struct Engine {
 
     // The page table and the page on screen
     PageTable pages;
-    std::optional<console::RandomFile> entryFile;       // open for the whole run
-    std::optional<console::RandomFile> screenFile;
     std::array<PageRecords, kMaxPages + 1> pageRecords{};   // [page]
     std::vector<FieldDefinition> pageFieldDefs;         // [k - 1] is entry k, taken at the page load
     std::vector<std::string> pageScreenLines;           // [k - 1] is entry k
@@ -128,6 +123,18 @@ struct Engine {
     PrintState print;
     PopupState popup;
     ViewerState viewers;
+};
+
+// The one state object of the application engine. Every module reads and writes it;
+// there is no other channel between them.
+struct Engine : EngineState {
+    explicit Engine(console::Console& console) : console(console) {}
+    // On `console`, in the state of an engine over the same data set; no definition file open yet.
+    Engine(console::Console& console, const EngineState& state) : EngineState(state), console(console) {}
+
+    console::Console& console;
+    std::optional<console::RandomFile> entryFile;   // open for the whole run
+    std::optional<console::RandomFile> screenFile;
 };
 
 }  // namespace tov

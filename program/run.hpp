@@ -19,5 +19,8 @@ ErrorContext contextOf(Step step);
 // When the terminal goes away, the answers typed since the last save are kept in
 // APP95.SAV before it returns.
 int runApplication(console::Console& console, const std::vector<std::string>& commandWords);
+// The same from the state start-up left in an engine over the same data set on another
+// console: what start-up reads is not read again.
+int runStartedApplication(console::Console& console, const EngineState& started);
 
 }  // namespace tov

@@ -121,6 +121,11 @@ Step startUp(Engine& e) {
     return Step::IntroPages;
 }
 
+Step reopenDefinitionFiles(Engine& e) {
+    readDataFile("ENTRY." + e.fileExt, [&] { openDefinitionFiles(e); });
+    return Step::IntroPages;
+}
+
 Step endProgram(Engine& e) {
     setColour(e, normalColour);
     e.console.screen().clear();
