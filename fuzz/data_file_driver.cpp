@@ -36,6 +36,11 @@ public:
     Tour& page(int number) { return key(ctrl('J')).type(std::to_string(number)).key(Enter); }
     // F7 and "N": quit without saving (F7 alone quits before the first key is typed).
     Tour& quit() { return key(F7).type("N"); }
+    // F6: the pass over the whole application, going on after up to `stops` stops (the first
+    // left standing, the others accepted), then Ctrl+K. With a failure left standing the pass
+    // asks whether to check again, and goes once more, accepting all; a pass of accepted stops
+    // ends without asking, so no pass is run again and again.
+    Tour& wholeCheck(int stops) { return key(F6).key(ctrl('N')).key(ctrl('T'), stops - 1).key(ctrl('K')); }
     operator KeyScript() const { return script_; }
 
 private:
@@ -59,7 +64,7 @@ KeyScript walkAllPages() {
     for (int p = 2; p <= 18; ++p)
         t.key(PgDn).type("X").key(Tab).type("7").key(Enter).key(Esc).key(Down).key(End).key(Home);
     t.key(PgUp, 3).idle().key(Enter);
-    return t.key(F6).key(ctrl('N'), 40).key(ctrl('K')).quit();
+    return t.wholeCheck(40).quit();
 }
 
 // The intro pages: two keys leaf on, Esc ends them.
@@ -119,7 +124,7 @@ KeyScript pickCountry() {
 // tables judge: the whole application, then page by page with the failures accepted.
 KeyScript checkTables() {
     Tour t = fromPageOne();
-    t.key(F6).key(ctrl('N'), 80).key(ctrl('K'));
+    t.wholeCheck(80);
     for (int p : {3, 4, 5, 9}) t.page(p).key(ctrl('R')).key(ctrl('T'), 3).key(ctrl('N'), 20).key(ctrl('K'));
     t.page(5).key(Tab, 6).type("999").key(Enter).key(ctrl('R')).key(ctrl('N'), 20).key(ctrl('K'));
     return t.page(1).quit();
@@ -138,7 +143,7 @@ KeyScript saveAnswers() {
 KeyScript transferAnswers() {
     Tour t = fromPageOne();
     t.key(F8).key(Enter).key(Enter).key(Enter);
-    t.key(PgDn).key(PgDn).key(F6).key(ctrl('N'), 10).key(ctrl('K'));
+    t.key(PgDn).key(PgDn).wholeCheck(10);
     return t.quit();
 }
 
@@ -147,7 +152,7 @@ KeyScript transferAnswers() {
 KeyScript loadAtStartUp() {
     Tour t = fromPageOne();
     for (int p = 2; p <= 17; ++p) t.key(PgDn).key(Tab).key(Esc);
-    t.key(F6).key(ctrl('N'), 30).key(ctrl('K'));
+    t.wholeCheck(30);
     t.key(F4).type("5").type("1").key(Enter).key(Esc);
     t.key(F10).type("Y").key(Enter, 2);
     return t.quit();
@@ -204,12 +209,12 @@ std::vector<DataFileTarget> makeTargets() {
     };
 
     // Start-up and the pages.
-    add("info", "INFO", {walkAllPages()});
-    add("messages", "MESSAGES.ZRU", {walkAllPages()});
-    add("stats", "STATS.ZRU", {walkAllPages()});
-    add("skip", "SKIP.ZRU", {walkAllPages()});
-    add("entry", "ENTRY.ZRU", {walkAllPages(), pickCountry()});
-    add("screen", "SCREEN.ZRU", {walkAllPages()});
+    add("info", "INFO", {walkAllPages()}).readAtStartUp = true;
+    add("messages", "MESSAGES.ZRU", {walkAllPages()}).readAtStartUp = true;
+    add("stats", "STATS.ZRU", {walkAllPages()}).readAtStartUp = true;
+    add("skip", "SKIP.ZRU", {walkAllPages()}).readAtStartUp = true;
+    add("entry", "ENTRY.ZRU", {walkAllPages(), pickCountry()}).readAtStartUp = true;
+    add("screen", "SCREEN.ZRU", {walkAllPages()}).readAtStartUp = true;
     add("intro", "INTRO.ZRU", {introPages()});
     // Code tables and the pick lists.
     add("code_table", "CODE15.ZRU", {pickCountry()});
@@ -262,6 +267,7 @@ const DataFileTarget& dataFileTarget(std::string_view id) {
 
 std::vector<RunResult> runDataFile(const DataFileTarget& target, std::string_view bytes, bool digestScreens) {
     SampleWorkspace& workspace = sampleWorkspace();
+    const EngineState* started = target.readAtStartUp ? nullptr : &startedOver(workspace);
     std::vector<RunResult> results;
     auto prepare = [&] {
         workspace.reset();
@@ -273,6 +279,7 @@ std::vector<RunResult> runDataFile(const DataFileTarget& target, std::string_vie
         prepare();
         EngineRunOptions options;
         options.digestScreens = digestScreens;
+        options.started = started;
         results.push_back(runEngine(workspace, tour, options));
     }
     for (const auto& tour : target.essayTours) {
@@ -317,8 +324,10 @@ const std::string& filledApplication() {
 
 RunResult runEngineKeys(std::span<const std::uint8_t> bytes) {
     SampleWorkspace& workspace = sampleWorkspace();
+    EngineRunOptions options;
+    options.started = &startedOver(workspace);
     workspace.reset();
-    RunResult result = runEngine(workspace, engineKeysFromBytes(bytes), {});
+    RunResult result = runEngine(workspace, engineKeysFromBytes(bytes), options);
     workspace.reset();
     return result;
 }

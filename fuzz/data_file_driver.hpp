@@ -29,6 +29,9 @@ struct DataFileTarget {
     // Drive A: holds a saved application (APP95.ZRU) whose answers are the sample's example
     // answers, loaded at start-up: the check pass, the print and the save then have content.
     bool filledApplicationInA = false;
+    // Start-up reads the file: every run starts up. The runs of the other targets go on from
+    // start-up over the delivered data set, made once (startedOver()).
+    bool readAtStartUp = false;
     std::vector<KeyScript> tours;                       // tovzru95, each from start-up
     std::vector<std::vector<forms::InputEvent>> essayTours;
 };

@@ -8,6 +8,7 @@
 #include "console/console.hpp"
 #include "console/printer.hpp"
 #include "console/screen.hpp"
+#include "engine/page_model.hpp"
 #include "program/run.hpp"
 #include "program/startup.hpp"
 #include "essay/essay_editor.hpp"
@@ -170,6 +171,25 @@ bool tracing() {
     return on;
 }
 
+const EngineState& startedOver(SampleWorkspace& workspace) {
+    static const EngineState started = [&] {
+        workspace.reset();
+        console::HeadlessBackend keyboard;
+        console::Console pc(keyboard, drivesOf(workspace), std::make_unique<console::CapturePrinter>(), 1995);
+        Engine e(pc);
+        startUp(e);
+        for (e.currentPage = 1; e.currentPage <= e.pages.pageCount; ++e.currentPage) {
+            loadPageFieldDefs(e);
+            loadPageScreenLines(e);
+        }
+        e.currentPage = 1;   // as start-up left it, no page loaded
+        e.pageFieldDefs.clear();
+        e.pageScreenLines.clear();
+        return EngineState(e);
+    }();
+    return started;
+}
+
 RunResult runEngine(SampleWorkspace& workspace, const KeyScript& script, const EngineRunOptions& options) {
     RunResult result;
     RunBackend keyboard(script, options, result.screenDigest);
@@ -179,7 +199,7 @@ RunResult runEngine(SampleWorkspace& workspace, const KeyScript& script, const E
     for (;;) {
         const long before = keyboard.taken();
         try {
-            result.status = runApplication(pc, {});
+            result.status = options.started ? runStartedApplication(pc, *options.started) : runApplication(pc, {});
             result.ending = Ending::Finished;
         } catch (const console::ScriptEnded&) {
             result.ending = Ending::KeysRanOut;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "console/files.hpp"
+#include "engine/engine.hpp"
 #include "fuzz/key_input.hpp"
 #include "fuzz/sample_workspace.hpp"
 
@@ -43,7 +44,14 @@ struct EngineRunOptions {
     // A program that ends before the keys run out is started again (soak runs).
     bool restartWhenFinished = false;
     bool digestScreens = false;
+    // Set: the program goes on from this state of start-up (startedOver()) instead of reading
+    // the data set again; for runs whose input start-up does not read.
+    const EngineState* started = nullptr;
 };
+
+// Start-up over the workspace as delivered, every page's definitions and screen lines read, made
+// once per process.
+const EngineState& startedOver(SampleWorkspace& workspace);
 
 // Drives over the workspace: the program diskette, A: and B:.
 console::DriveConfig drivesOf(const SampleWorkspace& workspace);
