@@ -17,10 +17,12 @@ bool onScreen(int row, int column) {
 
 }  // namespace
 
-Screen::Screen() { cells_.fill(Cell{}); }
+Screen::Screen() = default;   // every cell blank, in the default colour
 
 void Screen::clear() {
-    cells_.fill(Cell{' ', colour_});
+    // Row 1 blanked, the other rows copied from it (whole rows at once, not cell by cell).
+    std::fill_n(cells_.begin(), kColumns, Cell{' ', colour_});
+    for (int row = 2; row <= kRows; ++row) std::copy_n(cells_.begin(), kColumns, cells_.begin() + indexOf(row, 1));
     row_ = 1;
     column_ = 1;
     pendingWrap_ = false;
