@@ -54,16 +54,27 @@ void SampleWorkspace::putAll(const fs::path& folder, const Files& files) {
 }
 
 // Whatever a run left on the program diskette, of its own or a fuzzed file, goes: the files
-// are shared with the delivered ones, so that putting them back copies nothing, and a program
-// diskette nothing changed since is left as it is.
+// are shared with the delivered ones, so that putting them back copies nothing, a program
+// diskette nothing changed since is left as it is, and one that only had files put over
+// its own gets those back.
 void SampleWorkspace::reset() {
     for (const fs::path& folder : {driveA_, driveB_}) {
         volume_->remove(folder);
         volume_->makeFolder(folder);
     }
-    if (deliveredMark_ && volume_->changeMark(program_) == deliveredMark_) return;
-    volume_->remove(program_);
-    putAll(program_, programFiles_);
+    const std::uint64_t mark = volume_->changeMark(program_);
+    if (deliveredMark_ && mark == deliveredMark_) return;
+    if (!replaced_.empty() && mark == replacedMark_) {
+        for (const std::string& name : replaced_) {
+            const auto found = programFiles_.find(name);
+            if (found == programFiles_.end()) volume_->remove(program_ / name);
+            else volume_->put(program_ / name, found->second);
+        }
+    } else {
+        volume_->remove(program_);
+        putAll(program_, programFiles_);
+    }
+    replaced_.clear();
     deliveredMark_ = volume_->changeMark(program_);
 }
 
@@ -80,11 +91,22 @@ std::string SampleWorkspace::original(std::string_view name, bool ofOtherDiskett
 }
 
 void SampleWorkspace::put(Drive drive, std::string_view name, std::string_view bytes) {
-    volume_->put(folderOf(drive) / std::string(name), std::string(bytes));
+    put(drive, name, std::make_shared<const std::string>(bytes));
 }
 
 void SampleWorkspace::put(Drive drive, std::string_view name, std::shared_ptr<const std::string> bytes) {
-    volume_->put(folderOf(drive) / std::string(name), std::move(bytes));
+    if (drive != Drive::Program) {
+        volume_->put(folderOf(drive) / std::string(name), std::move(bytes));
+        return;
+    }
+    const std::uint64_t before = volume_->changeMark(program_);
+    const bool known = before == deliveredMark_ || (!replaced_.empty() && before == replacedMark_);
+    if (!known) replaced_.clear();   // changed otherwise: the next reset puts everything back
+    volume_->put(program_ / std::string(name), std::move(bytes));
+    if (known) {
+        replaced_.emplace_back(name);
+        replacedMark_ = volume_->changeMark(program_);
+    }
 }
 
 bool SampleWorkspace::holds(Drive drive, std::string_view name) const {

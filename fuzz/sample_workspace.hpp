@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/memory_volume.hpp"
 
@@ -56,6 +57,10 @@ private:
     Files programFiles_;   // as delivered
     Files otherFiles_;
     std::uint64_t deliveredMark_ = 0;   // the program diskette's change mark when it was last put back
+    // Files put over the delivered ones on the program diskette, and its change mark after
+    // the last of them: while nothing else changed it, reset() puts back only those.
+    std::vector<std::string> replaced_;
+    std::uint64_t replacedMark_ = 0;
 };
 
 // The one workspace of this process, made on first use from the sample of the build tree
