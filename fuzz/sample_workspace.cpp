@@ -1,5 +1,6 @@
 #include "fuzz/sample_workspace.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -104,7 +105,7 @@ void SampleWorkspace::put(Drive drive, std::string_view name, std::shared_ptr<co
     if (!known) replaced_.clear();   // changed otherwise: the next reset puts everything back
     volume_->put(program_ / std::string(name), std::move(bytes));
     if (known) {
-        replaced_.emplace_back(name);
+        if (std::find(replaced_.begin(), replaced_.end(), name) == replaced_.end()) replaced_.emplace_back(name);
         replacedMark_ = volume_->changeMark(program_);
     }
 }
