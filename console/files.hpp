@@ -107,6 +107,8 @@ public:
     static RandomFile ofContents(std::shared_ptr<const std::string> contents, std::string dosName, int recordLength);
 
     std::string read(long recordNumber);       // exactly recordLength() bytes
+    // The same into `record`, whose room serves again: for many records read in turn.
+    void read(long recordNumber, std::string& record);
     int recordLength() const;
     long recordCount() const;                   // whole records in the file
     void close();

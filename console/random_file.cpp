@@ -53,14 +53,19 @@ RandomFile RandomFile::ofContents(std::shared_ptr<const std::string> contents, s
 }
 
 std::string RandomFile::read(long recordNumber) {
+    std::string record;
+    read(recordNumber, record);
+    return record;
+}
+
+void RandomFile::read(long recordNumber, std::string& record) {
     impl_->checkUsable();
     if (recordNumber < 1) throw DosError(dos::BadRecordNumber, impl_->dosName);
     const auto length = static_cast<std::size_t>(impl_->recordLength);
-    std::string record(length, ' ');   // what lies past the end of the file reads as blanks
+    record.assign(length, ' ');   // what lies past the end of the file reads as blanks
     const auto index = static_cast<std::uint64_t>(recordNumber - 1);
-    if (index > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) / length) return record;
+    if (index > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) / length) return;
     impl_->file->readAt(index * length, record.data(), length);
-    return record;
 }
 
 int RandomFile::recordLength() const { return impl_->recordLength; }

@@ -27,6 +27,11 @@ TEST_P(Records, ReadsFixedLengthRecordsFromOne) {
     EXPECT_EQ(entry.read(4), "    ");    // past the end: blanks
     EXPECT_EQ(entry.read(1000000000L), "    ");
     EXPECT_EQ(entry.read(1), "aaaa");    // records can be read in any order
+    std::string record = "left from a longer record";
+    for (auto [number, expected] : {std::pair{3L, "cc  "}, {2L, "bbbb"}, {4L, "    "}}) {
+        entry.read(number, record);
+        EXPECT_EQ(record, expected);
+    }
 }
 
 TEST(RecordsInMemory, ReadAsTheFileWithTheirBytes) {
