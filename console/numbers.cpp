@@ -1,5 +1,6 @@
 #include "console/numbers.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -8,7 +9,6 @@
 #include <cstring>
 #include <limits>
 #include <locale>
-#include <optional>
 #include <sstream>
 #include <version>
 
@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kSignificantDigits = 7;   // single precision
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 
 // The longest prefix of `text` that has the form [sign] digits [. digits].
 std::string_view leadingNumber(std::string_view text) {
@@ -89,36 +89,36 @@ double decimalValue(const std::string& digits) {
     return value;
 }
 
-// Digits alone, few enough to be exact in a double: most numbers of the data files, read
-// without making a string.
-std::optional<double> plainInteger(std::string_view digits) {
-    constexpr std::size_t kExactDigits = 15;
-    if (digits.size() > kExactDigits) return std::nullopt;
-    std::int64_t value = 0;
-    for (char c : digits) {
-        if (!isDigit(c)) return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return static_cast<double>(value);
+// The general form: [sign] digits [. digits], after the blanks.
+double decimalNumber(std::string_view text) {
+    std::string_view number = leadingNumber(text);
+    const bool negative = !number.empty() && number.front() == '-';
+    if (!number.empty() && (number.front() == '+' || number.front() == '-')) number.remove_prefix(1);
+    if (number.empty() || number == ".") return 0;
+    std::string digits(number);
+    if (digits.front() == '.') digits.insert(0, "0");   // from_chars wants a digit first
+    const double value = decimalValue(digits);
+    return negative ? -value : value;
 }
 
 }  // namespace
 
+// Most numbers of the data files are a few digits without a point: they are read in one pass,
+// exactly, without making a string; only the others take the general form.
 double numericValue(std::string_view text) {
-    const auto start = text.find_first_not_of(" \t");
-    if (start == std::string_view::npos) return 0;
-    std::string_view number = leadingNumber(text.substr(start));
-    const bool negative = !number.empty() && number.front() == '-';
-    if (!number.empty() && (number.front() == '+' || number.front() == '-')) number.remove_prefix(1);
-    if (number.empty() || number == ".") return 0;
-    double value = 0;
-    if (const auto whole = plainInteger(number)) {
-        value = *whole;
-    } else {
-        std::string digits(number);
-        if (digits.front() == '.') digits.insert(0, "0");   // from_chars wants a digit first
-        value = decimalValue(digits);
-    }
+    constexpr std::size_t kExactDigits = 15;   // as many are exact in a double
+    std::size_t at = 0;
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+    const std::size_t start = at;
+    const bool negative = at < text.size() && text[at] == '-';
+    if (at < text.size() && (negative || text[at] == '+')) ++at;
+    const std::size_t firstDigit = at;
+    const std::size_t exactEnd = std::min(text.size(), firstDigit + kExactDigits);
+    std::int64_t whole = 0;
+    for (; at < exactEnd && isDigit(text[at]); ++at) whole = whole * 10 + (text[at] - '0');
+    if (at < text.size() && (isDigit(text[at]) || text[at] == '.')) return decimalNumber(text.substr(start));
+    if (at == firstDigit) return 0;   // no digits: even after a minus, plain zero
+    const auto value = static_cast<double>(whole);
     return negative ? -value : value;
 }
 

@@ -20,7 +20,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, NumericValue, testing::Values(
     ValueCase{".5", 0.5}, ValueCase{"-.25", -0.25}, ValueCase{"12abc", 12}, ValueCase{"1.2.3", 1.2},
     ValueCase{"1 2", 1}, ValueCase{"1E5", 1}, ValueCase{"abc", 0}, ValueCase{"", 0},
     ValueCase{"   ", 0}, ValueCase{"-", 0}, ValueCase{".", 0}, ValueCase{"+-3", 0},
-    ValueCase{"007", 7}, ValueCase{"19.", 19}));
+    ValueCase{"007", 7}, ValueCase{"19.", 19}, ValueCase{"\t-8x", -8}, ValueCase{" +.5", 0.5},
+    ValueCase{"123456789012345", 123456789012345.0}, ValueCase{"12345678901234567890", 12345678901234567890.0},
+    ValueCase{"1234567890123456.5", 1234567890123456.5}));
 
 struct TextCase { double value; std::string text; };
 
