@@ -1,5 +1,7 @@
 #include "engine/field_definition.hpp"
 
+#include <algorithm>
+
 #include "console/numbers.hpp"
 
 namespace tov {
@@ -15,9 +17,19 @@ std::string recordColumns(std::string_view record, int first, int last) {
 // The blanks that pad a short record would end the number anyway: the columns are read in place.
 int recordNumber(std::string_view record, int first, int last) {
     if (first < 1 || last < first || static_cast<std::size_t>(first) > record.size()) return 0;
-    return roundToInt(numericValue(record.substr(static_cast<std::size_t>(first - 1),
-                                                 static_cast<std::size_t>(last - first + 1))));
+    const auto from = static_cast<std::size_t>(first - 1);
+    const auto width = std::min(static_cast<std::size_t>(last - first + 1), record.size() - from);
+    return roundToInt(numericValue(std::string_view(record.data() + from, width)));
 }
+
+namespace {
+
+char recordColumn(std::string_view record, int column) {
+    return column >= 1 && static_cast<std::size_t>(column) <= record.size() ? record[static_cast<std::size_t>(column - 1)]
+                                                                            : ' ';
+}
+
+}  // namespace
 
 FieldDefinition parseFieldDefinition(std::string_view record) {
     FieldDefinition def;
@@ -28,7 +40,7 @@ FieldDefinition parseFieldDefinition(std::string_view record) {
     def.upTarget = recordNumber(record, 10, 13);
     def.downTarget = recordNumber(record, 14, 17);
     def.jumpTarget = recordNumber(record, 18, 21);
-    const char rule = recordColumns(record, 22, 22)[0];
+    const char rule = recordColumn(record, 22);
     def.enterRule = rule >= '0' && rule <= '9' ? rule - '0' : 0;
     def.typeCode = recordColumns(record, 23, 24);
     def.type = recordNumber(record, 23, 24);

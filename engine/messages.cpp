@@ -9,11 +9,6 @@ namespace {
 
 const std::string kBlankMessage(kMessageLength, ' ');
 
-void loadMessage(Engine& e, console::RandomFile& file, int message) {
-    const int slot = messageSlot(message);
-    if (slot >= 1) e.messages[static_cast<std::size_t>(slot)] = file.read(message + 1);
-}
-
 }  // namespace
 
 int messageSlot(int m) {
@@ -32,18 +27,28 @@ const std::string& messageText(const Engine& e, int messageNumber) {
 }
 
 void loadMessageTable(Engine& e) {
-    e.messages.fill(kBlankMessage);
-    console::RandomFile file = e.console.files().openRandom("MESSAGES." + e.fileExt, kMessageLength);
-    if (file.recordCount() == 0) throw DataSetError("MESSAGES." + e.fileExt + ": the file holds no message");
-    e.lastMessage = roundToInt(numericValue(file.read(1)));
-    if (e.lastMessage > kHighestMessage)
-        throw DataSetError("MESSAGES." + e.fileExt + ": record 1 names message " + std::to_string(e.lastMessage) +
+    const std::string name = "MESSAGES." + e.fileExt;
+    console::RandomFile file = e.console.files().openRandom(name, kMessageLength);
+    e.lastMessage = readMessageTable(file, name, e.messages);
+    file.close();
+}
+
+int readMessageTable(console::RandomFile& file, const std::string& name,
+                     std::array<std::string, kMessageSlots>& messages) {
+    messages.fill(kBlankMessage);
+    if (file.recordCount() == 0) throw DataSetError(name + ": the file holds no message");
+    const int lastMessage = roundToInt(numericValue(file.read(1)));
+    if (lastMessage > kHighestMessage)
+        throw DataSetError(name + ": record 1 names message " + std::to_string(lastMessage) +
                            " as the last; the table holds messages up to " + std::to_string(kHighestMessage));
     for (const MessageGroup& group : kMessageGroups) {
         const bool lastGroup = group.last == kHighestMessage;
-        for (int m = group.first; m <= (lastGroup ? e.lastMessage : group.last); ++m) loadMessage(e, file, m);
+        for (int m = group.first; m <= (lastGroup ? lastMessage : group.last); ++m) {
+            const int slot = messageSlot(m);
+            if (slot >= 1) file.read(m + 1, messages[static_cast<std::size_t>(slot)]);
+        }
     }
-    file.close();
+    return lastMessage;
 }
 
 }  // namespace tov

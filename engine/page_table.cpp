@@ -1,10 +1,10 @@
 // STATS and SKIP: the page table, read once at start-up and checked against the capacities,
 // so that no number of it can later index past a table.
-#include <string>
+#include "engine/page_table.hpp"
 
 #include "console/numbers.hpp"
-#include "engine/page_model.hpp"
 #include "engine/data_set_error.hpp"
+#include "engine/page_model.hpp"
 
 namespace tov {
 
@@ -53,9 +53,10 @@ void checkPage(const PageTable& table, int p, const std::string& file) {
                          std::to_string(kMaxLinesOnPage) + " fit on a page");
 }
 
-void readStats(Engine& e, const std::string& file) {
-    console::SequentialReader in = e.console.files().openForInput(file);
-    PageTable& table = e.pages;
+}  // namespace
+
+PageTable readStats(console::SequentialReader& in, const std::string& file) {
+    PageTable table;
     table.pageCount = readCount(in, file);
     table.fieldCount = readCount(in, file);
     if (table.pageCount < 1 || table.pageCount > kMaxPages)
@@ -71,21 +72,22 @@ void readStats(Engine& e, const std::string& file) {
         table.lastField[at] = readCount(in, file);
         checkPage(table, p, file);
     }
-    in.close();
+    return table;
 }
 
-void readSkipRules(Engine& e, const std::string& file) {
-    console::SequentialReader in = e.console.files().openForInput(file);
-    for (int p = 1; p <= e.pages.pageCount; ++p) e.pages.skip[static_cast<std::size_t>(p)] = in.listReadText();
-    in.close();
+void readSkipRules(console::SequentialReader& in, PageTable& table) {
+    for (int p = 1; p <= table.pageCount; ++p) table.skip[static_cast<std::size_t>(p)] = in.listReadText();
 }
-
-}  // namespace
 
 void loadPageTable(Engine& e) {
     e.pages = PageTable{};
-    readStats(e, "STATS." + e.fileExt);
-    readSkipRules(e, "SKIP." + e.fileExt);
+    const std::string stats = "STATS." + e.fileExt;
+    console::SequentialReader statsFile = e.console.files().openForInput(stats);
+    e.pages = readStats(statsFile, stats);
+    statsFile.close();
+    console::SequentialReader skipFile = e.console.files().openForInput("SKIP." + e.fileExt);
+    readSkipRules(skipFile, e.pages);
+    skipFile.close();
     e.answers.reserveThrough(e.pages.fieldCount + 1);
 }
 

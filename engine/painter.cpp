@@ -6,6 +6,7 @@
 #include "engine/display.hpp"
 #include "engine/field_definition.hpp"
 #include "engine/page_model.hpp"
+#include "engine/screen_line.hpp"
 
 namespace tov {
 
@@ -15,15 +16,11 @@ constexpr int kBannerRow = 3;
 constexpr int kIndicatorColumn = 65;
 constexpr int kBannerRuleLength = 68;
 
-// Columns of a SCREEN record.
-constexpr int kColourColumn = 80;
-
 void paintScreenLine(Engine& e, const std::string& record) {
-    locate(e, recordNumber(record, 81, 82), recordNumber(record, 83, 84));
-    const char code = record.size() >= kColourColumn ? record[kColourColumn - 1] : ' ';
-    if (code >= '1' && code <= '6') setColour(e, code - '0');
-    const int length = recordNumber(record, 85, 86);
-    if (length > 0) print(e, std::string_view(record).substr(0, static_cast<std::size_t>(length)));
+    const ScreenLine line = parseScreenLine(record);
+    locate(e, line.row, line.column);
+    if (line.colour) setColour(e, line.colour);
+    if (!line.text.empty()) print(e, line.text);
 }
 
 void paintFieldBrackets(Engine& e) {

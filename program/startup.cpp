@@ -3,17 +3,16 @@
 // ends the program here, with the file and the fault named, instead of failing later.
 #include "program/startup.hpp"
 
-#include <algorithm>
-#include <array>
 #include <string>
+#include <utility>
 
 #include "console/dos_error.hpp"
-#include "console/numbers.hpp"
 #include "engine/display.hpp"
 #include "engine/messages.hpp"
 #include "engine/page_model.hpp"
 #include "engine/palette.hpp"
-#include "storage/file_names.hpp"
+#include "program/data_set_checks.hpp"
+#include "program/info_file.hpp"
 
 namespace tov {
 
@@ -51,47 +50,23 @@ console::SequentialReader openInfo(Engine& e) {
     }
 }
 
-void readInfo(Engine& e) {
+void takeInfo(Engine& e) {
     console::SequentialReader in = openInfo(e);
-    e.diskLabel = in.listReadText();
-    e.fileExt = in.listReadText();
-    in.listReadNumber();   // two numbers the engine does not use
-    in.listReadNumber();
-    e.nameFieldA = roundToInt(in.listReadNumber());
-    e.nameFieldB = roundToInt(in.listReadNumber());
+    InfoFile info = readInfo(in);
     in.close();
-    // Every data file's name is built with it, so it may be nothing but an extension.
-    if (!isPlainDosExtension(e.fileExt))
-        throw DataSetError("INFO: \"" + e.fileExt + "\" is not a file extension (1 to 3 letters or digits)");
-}
-
-// A definition file must hold every record the page table names (field f and screen line l in
-// record f + 1 and l + 1): cut short, it would show empty pages and fields that take nothing.
-void requireRecords(const console::RandomFile& file, const std::string& name, int lastNamed) {
-    const long needed = lastNamed + 1L;
-    if (file.recordCount() < needed)
-        throw DataSetError(name + ": " + std::to_string(file.recordCount()) + " records; the page table names " +
-                           std::to_string(needed));
-}
-
-int lastOf(const std::array<int, kMaxPages + 1>& items, int pageCount) {
-    int last = 0;
-    for (int p = 1; p <= pageCount; ++p) last = std::max(last, items[static_cast<std::size_t>(p)]);
-    return last;
+    e.diskLabel = std::move(info.diskLabel);
+    e.fileExt = std::move(info.fileExt);
+    e.nameFieldA = info.nameFieldA;
+    e.nameFieldB = info.nameFieldB;
 }
 
 void openDefinitionFiles(Engine& e) {
-    e.entryFile = e.console.files().openRandom("ENTRY." + e.fileExt, kEntryRecordLength);
-    e.screenFile = e.console.files().openRandom("SCREEN." + e.fileExt, kScreenRecordLength);
-    requireRecords(*e.entryFile, "ENTRY." + e.fileExt, lastOf(e.pages.lastField, e.pages.pageCount));
-    requireRecords(*e.screenFile, "SCREEN." + e.fileExt, lastOf(e.pages.lastLine, e.pages.pageCount));
-}
-
-// Every page skipped with the answers still empty: the page entry would find no page to show.
-void requireAPageShown(const Engine& e) {
-    for (int p = 1; p <= e.pages.pageCount; ++p)
-        if (!pageIsSkipped(e, p)) return;
-    throw DataSetError("SKIP." + e.fileExt + ": every page is skipped");
+    const std::string entry = "ENTRY." + e.fileExt;
+    const std::string screen = "SCREEN." + e.fileExt;
+    e.entryFile = e.console.files().openRandom(entry, kEntryRecordLength);
+    e.screenFile = e.console.files().openRandom(screen, kScreenRecordLength);
+    requireFieldRecords(*e.entryFile, entry, e.pages);
+    requireLineRecords(*e.screenFile, screen, e.pages);
 }
 
 // One reading step of start-up: a file error becomes a fault of the data set, named by the
@@ -112,7 +87,7 @@ void readDataFile(const std::string& file, Reading reading) {
 Step startUp(Engine& e) {
     choosePalette(e);
     setFixedValues(e);
-    readDataFile("INFO", [&] { readInfo(e); });
+    readDataFile("INFO", [&] { takeInfo(e); });
     readDataFile("MESSAGES." + e.fileExt, [&] { loadMessageTable(e); });
     readDataFile("STATS." + e.fileExt, [&] { loadPageTable(e); });
     readDataFile("ENTRY." + e.fileExt, [&] { openDefinitionFiles(e); });
