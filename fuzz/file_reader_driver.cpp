@@ -21,6 +21,7 @@
 #include "fuzz/list_and_print_readers.hpp"
 #include "fuzz/program_runs.hpp"
 #include "fuzz/sample_workspace.hpp"
+#include "fuzz/start_up_readers.hpp"
 #include "fuzz/viewer_readers.hpp"
 #include "program/run.hpp"
 #include "program/startup.hpp"
@@ -150,8 +151,6 @@ using SeedCutter = std::function<std::vector<std::string>(const std::string& del
 struct ReaderEntry {
     FileReaderTarget target;
     Drive drive = Drive::Program;
-    enum class Start { Read, Copied };
-    Start start = Start::Copied;  // Read: start-up reads the file itself
     bool writesFiles = false;    // the drives are set up again after it
     Reader read;
     FilesReader readFiles;       // set: no engine is made, and `read` is not used
@@ -162,17 +161,6 @@ struct ReaderEntry {
 };
 
 void nothingMore(Reading&, std::string_view) {}
-
-void everyPageLoaded(Reading& r, std::string_view) {
-    for (int p = 1; p <= r.e.pages.pageCount; ++p) {
-        r.e.currentPage = p;
-        loadPageFieldDefs(r.e);
-        loadPageScreenLines(r.e);
-        for (int f = pageFirstField(r.e, p); f <= pageLastField(r.e, p) && f > 0; ++f) fieldDef(r.e, f);
-    }
-    r.e.currentPage = 1;
-    r.run(Step::EnterPage);   // page 1 drawn from its records; the keys have run out
-}
 
 // The keys pressed, then the steps from `first` until they run out.
 Reader keysThen(std::vector<Key> keys, Step first) {
@@ -224,14 +212,18 @@ std::vector<ReaderEntry> makeEntries() {
         entry.readFiles = std::move(read);
         return entry;
     };
-    // Start-up reads these four itself.
-    using Start = ReaderEntry::Start;
-    add("info", "INFO", nothingMore).start = Start::Read;
-    add("messages", "MESSAGES.ZRU", nothingMore).start = Start::Read;
-    add("stats", "STATS.ZRU", nothingMore).start = Start::Read;
-    add("skip", "SKIP.ZRU", nothingMore).start = Start::Read;
-    add("entry", "ENTRY.ZRU", everyPageLoaded).start = Start::Read;
-    add("screen", "SCREEN.ZRU", everyPageLoaded).start = Start::Read;
+    // What start-up reads, each by its own reader (start_up_readers.hpp).
+    auto addStartUp = [&](std::string id, std::string file, BytesReader read, SeedCutter seeds = {}) {
+        ReaderEntry& entry = add(std::move(id), std::move(file), nothingMore);
+        entry.readBytes = std::move(read);
+        entry.seeds = std::move(seeds);
+    };
+    addStartUp("info", "INFO", readInfoBytes);
+    addStartUp("messages", "MESSAGES.ZRU", readMessagesBytes, messagesSeeds);
+    addStartUp("stats", "STATS.ZRU", readStatsBytes);
+    addStartUp("skip", "SKIP.ZRU", readSkipBytes);
+    addStartUp("entry", "ENTRY.ZRU", readEntryBytes, entrySeeds);
+    addStartUp("screen", "SCREEN.ZRU", readScreenBytes, screenSeeds);
     ReaderEntry& countryCodes = add("code_table", "CODE15.ZRU", nothingMore);
     countryCodes.readBytes = countryCodesRead;
     countryCodes.seeds = countryCodePieces;
@@ -359,8 +351,7 @@ void readFile(std::string_view id, std::string_view bytes) {
             entry.readFiles(console.pc.files(), delivered.started.fileExt, bytes);
         } else {
             Reading reading(console, delivered);
-            if (entry.start == ReaderEntry::Start::Read) startUp(reading.e);
-            if (entry.start == ReaderEntry::Start::Copied) startedLike(delivered.started, reading.e);
+            startedLike(delivered.started, reading.e);
             entry.read(reading, bytes);
         }
     } catch (const DataSetError&) {       // refused at start-up, with its message
