@@ -33,6 +33,24 @@ export function serveSite(site, extras = {}) {
   return new Promise(resolve => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
+// Killed, Chromium goes on writing into its profile for a moment: the profile may only be
+// removed once the browser has ended (at most 10 s, then it is left to its end).
+async function endBrowser(browser) {
+  if (browser.exitCode !== null || browser.signalCode !== null) return;
+  const ended = new Promise(resolve => browser.once('exit', resolve));
+  browser.kill();
+  await Promise.race([ended, sleep(10000)]);
+}
+
+// A folder left behind is a matter for the temporary folder, never the test's result.
+function removeFolder(folder) {
+  try {
+    rmSync(folder, { recursive: true, force: true, maxRetries: 5, retryDelay: 200 });
+  } catch (error) {
+    console.error(`note: ${folder} not removed (${error.code})`);
+  }
+}
+
 export function startChromium(chromium, profile) {
   const root = process.getuid && process.getuid() === 0;
   const args = ['--headless=new', '--remote-debugging-port=0', `--user-data-dir=${profile}`,
@@ -249,11 +267,10 @@ export async function runInChromium(site, test, extras = {}) {
   } catch (error) {
     failure = error;
   } finally {
-    if (browser) browser.kill();
+    if (browser) await endBrowser(browser);
     server.close();
-    await sleep(200);
-    rmSync(profile, { recursive: true, force: true });
-    rmSync(scratch, { recursive: true, force: true });
+    removeFolder(profile);
+    removeFolder(scratch);
   }
   if (failure) {
     console.error(`FAIL: ${failure.message}`);
