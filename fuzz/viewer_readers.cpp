@@ -87,13 +87,10 @@ void pageDirectoryRead(const Engine& started, std::string_view bytes) {
     recovered([&] { readDirectoryLines(browse, started.pages.pageCount); });
 }
 
-// F5 opens EXAMPLE again for each page. Pages 1 and 2 and the last: the lines of no earlier
-// field, of a few and of all of them passed over (every page would read the file 17 times).
+// F5 opens EXAMPLE again for each page. Pages 1 to 3: the lines of no earlier field, of a few
+// and of more passed over; the later pages read the lines of the file alike, only more of them.
 void pageExamplesRead(const Engine& started, std::string_view bytes) {
-    const int last = started.pages.pageCount;
-    for (const int page : {1, 2, last}) {
-        const bool readAlready = page == last && last <= 2;
-        if (page > last || readAlready) continue;
+    for (int page = 1; page <= std::min(3, started.pages.pageCount); ++page) {
         console::SequentialReader examples = console::SequentialReader::ofContents(std::string(bytes), "EXAMPLE.ZRU");
         recovered([&] { readPageExamples(examples, pageFirstField(started, page), pageLastField(started, page),
                                          [](int, const std::string&) {}); });

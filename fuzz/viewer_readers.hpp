@@ -16,7 +16,7 @@ void helpTextRead(std::string_view bytes);   // the bytes as the text of one top
 void introRead(std::string_view bytes);      // the counts, then every page's lines
 // Over the page table start-up read from the delivered files.
 void pageDirectoryRead(const Engine& started, std::string_view bytes);
-void pageExamplesRead(const Engine& started, std::string_view bytes);   // the examples of every page
+void pageExamplesRead(const Engine& started, std::string_view bytes);   // the examples of the first pages
 
 // Seeds: HELPSTAT in pieces of a few records, HELPTEXT one topic (title and text) a seed.
 std::vector<std::string> helpStatPieces(const std::string& delivered);
