@@ -33,11 +33,14 @@ int readCount(console::SequentialReader& in, const std::string& file) {
     return roundToInt(numericValue(item));
 }
 
+// The items first to last: wider than an int, as the two ends may be any whole numbers.
+long long itemsFromTo(int first, int last) { return static_cast<long long>(last) - first + 1; }
+
 void checkPage(const PageTable& table, int p, const std::string& file) {
     const auto at = static_cast<std::size_t>(p);
     const std::string page = "page " + std::to_string(p);
-    const int fields = table.lastField[at] - table.firstField[at] + 1;
-    const int lines = table.lastLine[at] - table.firstLine[at] + 1;
+    const long long fields = itemsFromTo(table.firstField[at], table.lastField[at]);
+    const long long lines = itemsFromTo(table.firstLine[at], table.lastLine[at]);
     if (table.firstField[at] < 1 || fields < 0 || table.lastField[at] > table.fieldCount)
         refuse(file, page + " has the fields " + std::to_string(table.firstField[at]) + " to " +
                          std::to_string(table.lastField[at]) + ", outside the application's " +

@@ -134,6 +134,8 @@ const FaultCase kFaults[] = {
     {"MoreThan125Fields", [](const auto& d) { writeText(d, "STATS.TST", "1,200\r\n1,5,1,126\r\n"); }, "STATS.TST"},
     {"MoreThan90Lines", [](const auto& d) { writeText(d, "STATS.TST", "1,10\r\n1,91,1,10\r\n"); }, "STATS.TST"},
     {"FieldsRunBackwards", [](const auto& d) { writeText(d, "STATS.TST", "1,10\r\n1,5,9,3\r\n"); }, "STATS.TST"},
+    {"LinesFromTheLowestToTheHighestNumber",
+     [](const auto& d) { writeText(d, "STATS.TST", "1,10\r\n-2147483648,2147483647,1,10\r\n"); }, "STATS.TST"},
     {"NoSkip", [](const auto& d) { std::filesystem::remove(d / "SKIP.TST"); }, "SKIP.TST"},
     {"ShortSkip", [](const auto& d) { writeText(d, "SKIP.TST", "000000\r\n"); }, "SKIP.TST"},
     {"EveryPageSkipped", [](const auto& d) { writeText(d, "SKIP.TST", "110001\r\n110001\r\n110001\r\n110001\r\n110001\r\n"); }, "SKIP.TST"},
