@@ -1,5 +1,5 @@
-// After a transfer every answer is cut to the length of its field, field by field, with
-// the progress on the message line.
+// After a transfer every answer is cut to the length of its field: the field definitions are
+// read one by one with the progress on the message line, then the answers are cut.
 #include <algorithm>
 
 #include "console/numbers.hpp"
@@ -21,23 +21,29 @@ void showFittingProgress(Engine& e, int field) {
     e.console.presentIfDue();
 }
 
-void cutToLength(Engine& e, int field, int length) {
-    const std::string& answer = e.answers[field];
-    const auto room = static_cast<std::size_t>(std::max(length, 0));
-    if (answer.size() > room) e.answers.set(field, answer.substr(0, room));
+// [field - 1]: the length ENTRY gives field 1 to fieldCount.
+std::vector<int> readFieldLengths(Engine& e) {
+    console::RandomFile definitions =
+        e.console.files().openRandom(fieldDefinitionFileName(e), kEntryRecordLength);
+    std::vector<int> lengths;
+    for (int field = 1; field <= e.pages.fieldCount; ++field) {
+        lengths.push_back(parseFieldDefinition(definitions.read(field + 1)).length);
+        showFittingProgress(e, field);
+    }
+    definitions.close();
+    return lengths;
 }
 
 }  // namespace
 
-void fitAnswersToFields(Engine& e) {
-    console::RandomFile definitions =
-        e.console.files().openRandom(fieldDefinitionFileName(e), kEntryRecordLength);
-    for (int field = 1; field <= e.pages.fieldCount; ++field) {
-        const std::string record = definitions.read(field + 1);
-        showFittingProgress(e, field);
-        cutToLength(e, field, parseFieldDefinition(record).length);
+void fitAnswersToFields(Engine& e) { fitAnswersToLengths(e.answers, readFieldLengths(e)); }
+
+void fitAnswersToLengths(Answers& answers, const std::vector<int>& lengths) {
+    for (int field = 1; field <= static_cast<int>(lengths.size()); ++field) {
+        const std::string& answer = answers[field];
+        const auto room = static_cast<std::size_t>(std::max(lengths[static_cast<std::size_t>(field - 1)], 0));
+        if (answer.size() > room) answers.set(field, answer.substr(0, room));
     }
-    definitions.close();
 }
 
 }  // namespace tov

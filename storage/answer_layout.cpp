@@ -22,9 +22,11 @@ int readMapNumber(console::SequentialReader& map) {
     return roundToInt(number);
 }
 
-void writeCommonOrder(console::FileWriter& out, console::SequentialReader& map,
-                      const Answers& answers) {
-    for (int j = 1; j <= kCommonSlotCount; ++j) out.writeLine(answers[readMapNumber(map)]);
+std::vector<std::string> commonOrderLines(console::SequentialReader& map, const Answers& answers) {
+    std::vector<std::string> lines;
+    lines.reserve(kCommonSlotCount);
+    for (int j = 1; j <= kCommonSlotCount; ++j) lines.push_back(answers[readMapNumber(map)]);
+    return lines;
 }
 
 std::vector<std::string> readCommonOrderLines(console::SequentialReader& in) {

@@ -15,8 +15,7 @@ void writeSavedLayout(console::FileWriter& out, const Answers& answers);
 void readSavedLayout(console::SequentialReader& in, Answers& answers);
 
 // The UNIV95 layout: line j holds answers(m(j)), m(j) being number j of the map.
-void writeCommonOrder(console::FileWriter& out, console::SequentialReader& map,
-                      const Answers& answers);
+std::vector<std::string> commonOrderLines(console::SequentialReader& map, const Answers& answers);
 // The next number of the map, as a field number (any value; Answers drops what lies outside).
 int readMapNumber(console::SequentialReader& map);
 

@@ -33,7 +33,11 @@ std::string savedApplicationName(const Engine& e) {
 }
 
 std::string commonOrderCopyName(const Engine& e, std::string_view ext) {
-    return e.storage.dataDrive + fileNameWithExtension("UNIV95", ext);
+    return commonOrderCopyName(e.storage.dataDrive, ext);
+}
+
+std::string commonOrderCopyName(std::string_view drive, std::string_view ext) {
+    return std::string(drive) + fileNameWithExtension("UNIV95", ext);
 }
 
 std::string commonOrderMapName(const Engine& e) {
@@ -44,9 +48,7 @@ std::string fieldDefinitionFileName(const Engine& e) {
     return fileNameWithExtension("ENTRY", e.fileExt);
 }
 
-std::string otherDisketteInfoName(const Engine& e) {
-    return e.storage.dataDrive + "INFO";
-}
+std::string otherDisketteInfoName(std::string_view drive) { return std::string(drive) + "INFO"; }
 
 std::string hangUpRescueName(std::string_view drive) {
     return std::string(drive) + "APP95.SAV";

@@ -18,9 +18,10 @@ std::string fileNameWithExtension(std::string_view stem, std::string_view ext);
 // The files of this module.
 std::string savedApplicationName(const Engine& e);                    // dataDrive + APP95.<ext>
 std::string commonOrderCopyName(const Engine& e, std::string_view ext);  // dataDrive + UNIV95.<ext>
+std::string commonOrderCopyName(std::string_view drive, std::string_view ext);
 std::string commonOrderMapName(const Engine& e);                       // MAPUNIV.<ext>, program diskette
 std::string fieldDefinitionFileName(const Engine& e);                  // ENTRY.<ext>, program diskette
-std::string otherDisketteInfoName(const Engine& e);                    // dataDrive + INFO
+std::string otherDisketteInfoName(std::string_view drive);             // drive + INFO
 std::string hangUpRescueName(std::string_view drive);                  // drive + APP95.SAV
 
 }  // namespace tov

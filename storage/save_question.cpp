@@ -33,8 +33,9 @@ console::FileWriter writeCommonOrderCopy(Engine& e) {
     console::FileSystem& files = e.console.files();
     console::FileWriter commonOrder = files.createForOutput(commonOrderCopyName(e, e.fileExt));
     console::SequentialReader map = files.openForInput(commonOrderMapName(e));
-    writeCommonOrder(commonOrder, map, e.answers);
+    const std::vector<std::string> lines = commonOrderLines(map, e.answers);
     map.close();
+    writeCommonOrderLines(commonOrder, lines);
     commonOrder.finish();
     return commonOrder;
 }

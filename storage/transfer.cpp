@@ -3,6 +3,8 @@
 // is stored under this institution's extension and mapped into the answers.
 #include "storage/transfer.hpp"
 
+#include <optional>
+
 #include "engine/display.hpp"
 #include "storage/answer_layout.hpp"
 #include "storage/file_names.hpp"
@@ -14,19 +16,30 @@ namespace {
 constexpr int kTransferPrompt = 157;
 constexpr int kWorkingOnFiles = 137;
 
-std::string readOtherExtension(Engine& e) {
-    console::SequentialReader info = e.console.files().openForInput(otherDisketteInfoName(e));
-    info.listReadText();   // the other diskette's label
-    std::string ext = info.listReadText();
+std::string readOtherExtension(console::FileSystem& files, std::string_view dataDrive) {
+    console::SequentialReader info = files.openForInput(otherDisketteInfoName(dataDrive));
+    std::string ext = readInstitutionExtension(info);
     info.close();
     return ext;
 }
 
-std::vector<std::string> readOtherCommonOrder(Engine& e, const std::string& otherExt) {
-    console::SequentialReader in = e.console.files().openForInput(commonOrderCopyName(e, otherExt));
+std::vector<std::string> readOtherCommonOrder(console::FileSystem& files, std::string_view dataDrive,
+                                              const std::string& otherExt) {
+    console::SequentialReader in = files.openForInput(commonOrderCopyName(dataDrive, otherExt));
     std::vector<std::string> lines = readCommonOrderLines(in);
     in.close();
     return lines;
+}
+
+// What the transfer reads of the other institution's diskette in `dataDrive`: the extension
+// its INFO names, then the lines of its UNIV95 file. Nothing when the extension is `ownExt`:
+// the diskette is this institution's own.
+std::optional<std::vector<std::string>> readOtherInstitutionLines(console::FileSystem& files,
+                                                                  std::string_view dataDrive,
+                                                                  std::string_view ownExt) {
+    const std::string otherExt = readOtherExtension(files, dataDrive);
+    if (otherExt == ownExt) return std::nullopt;
+    return readOtherCommonOrder(files, dataDrive, otherExt);
 }
 
 void awaitOwnDiskette(Engine& e) {
@@ -53,29 +66,43 @@ Step transferAnswers(Engine& e) {
         return Step::ActivateField;
     }
 
-    const std::string otherExt = readOtherExtension(e);
-    if (otherExt == e.fileExt) {   // this institution's own diskette
+    // The lines are held apart from the answers until they are mapped: an error before
+    // that (and the save question some errors lead to) still finds the applicant's answers.
+    const std::optional<std::vector<std::string>> lines =
+        readOtherInstitutionLines(e.console.files(), e.storage.dataDrive, e.fileExt);
+    if (!lines) {   // this institution's own diskette
         e.console.beep();
         return Step::RestoreQuestion;
     }
-    // The lines are held apart from the answers until they are mapped: an error before
-    // that (and the save question some errors lead to) still finds the applicant's answers.
-    const std::vector<std::string> lines = readOtherCommonOrder(e, otherExt);
     awaitOwnDiskette(e);
     showComposedMessage(e, "PROCESSING");
-    storeCommonOrderCopy(e, lines);
-    mapCommonOrderLines(e, lines);
+    storeCommonOrderCopy(e, *lines);
+    mapCommonOrderLines(e, *lines);
     fitAnswersToFields(e);
 
     e.storage.diskRetryCount = 0;
     return Step::RepaintPage;
 }
 
+std::string readInstitutionExtension(console::SequentialReader& info) {
+    info.listReadText();   // the diskette's label
+    return info.listReadText();
+}
+
+Answers mapCommonOrderLines(console::SequentialReader& map, const std::vector<std::string>& lines,
+                            const Answers& answers) {
+    std::vector<int> slots;   // m(j) for line j, all read before an answer moves
+    slots.reserve(lines.size());
+    for (std::size_t j = 0; j < lines.size(); ++j) slots.push_back(readMapNumber(map));
+    Answers mapped = answers;
+    for (int slot = 1; slot <= kCommonSlotCount; ++slot) mapped.clear(slot);
+    for (std::size_t j = 0; j < lines.size(); ++j) mapped.set(slots[j], lines[j]);
+    return mapped;
+}
+
 void mapCommonOrderLines(Engine& e, const std::vector<std::string>& lines) {
     console::SequentialReader map = e.console.files().openForInput(commonOrderMapName(e));
-    Answers mapped = e.answers;
-    for (int slot = 1; slot <= kCommonSlotCount; ++slot) mapped.clear(slot);
-    for (const std::string& line : lines) mapped.set(readMapNumber(map), line);
+    Answers mapped = mapCommonOrderLines(map, lines, e.answers);
     map.close();
     e.answers = std::move(mapped);
 }

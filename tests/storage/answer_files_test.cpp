@@ -95,13 +95,27 @@ TEST_F(AnswerFiles, AFailedSaveLeavesEachFileWholeAndTheAnswersFirst) {
     }
 }
 
-TEST_F(AnswerFiles, AMissingMapStillSavesTheApplication) {
-    writeFile(driveA() / "UNIV95.ZRU", "OLD COPY\r\n");
-    e.answers.set(1, "NEW");
-    EXPECT_EQ(dosErrorOf([&] { saveApplication(e); }), dos::FileNotFound);
-    EXPECT_EQ(savedLines("APP95.ZRU").size(), 396u);
-    EXPECT_EQ(savedLines("APP95.ZRU").at(0), "NEW");
-    EXPECT_EQ(readFile(driveA() / "UNIV95.ZRU"), "OLD COPY\r\n");
+TEST_F(AnswerFiles, AMissingOrShortMapStillSavesTheApplication) {
+    struct BadMap {
+        const char* what;
+        int error;
+        std::function<void()> arrange;
+    };
+    const BadMap maps[] = {
+        {"no map", dos::FileNotFound, [] {}},
+        {"a map of two numbers", dos::InputPastEndOfFile, [&] { writeFile(program() / "MAPUNIV.ZRU", "1\r\n2\r\n"); }},
+    };
+    for (const BadMap& map : maps) {
+        SCOPED_TRACE(map.what);
+        writeFile(driveA() / "UNIV95.ZRU", "OLD COPY\r\n");
+        map.arrange();
+        e.answers.set(1, "NEW");
+        EXPECT_EQ(dosErrorOf([&] { saveApplication(e); }), map.error);
+        EXPECT_EQ(savedLines("APP95.ZRU").size(), 396u);
+        EXPECT_EQ(savedLines("APP95.ZRU").at(0), "NEW");
+        EXPECT_EQ(readFile(driveA() / "UNIV95.ZRU"), "OLD COPY\r\n");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(driveA()), {}), 2) << "no file left beside them";
+    }
 }
 
 TEST_F(AnswerFiles, ALoadTakesExactly396LinesAsStored) {

@@ -155,7 +155,9 @@ INSTANTIATE_TEST_SUITE_P(
         TransferFailure{"own diskette write-protected", dos::PermissionDenied,
                         [](Transfer& t) { t.console.files().faults('A').writeProtected = true; }},
         TransferFailure{"no map", dos::FileNotFound,
-                        [](Transfer& t) { TransferFailureTest::removeFile(t.program() / "MAPUNIV.ZRU"); }}));
+                        [](Transfer& t) { TransferFailureTest::removeFile(t.program() / "MAPUNIV.ZRU"); }},
+        TransferFailure{"a map shorter than the lines", dos::InputPastEndOfFile,
+                        [](Transfer& t) { t.writeMap({15, 900}); }}));
 
 }  // namespace
 }  // namespace tov
