@@ -16,6 +16,7 @@
 #include "engine/capacities.hpp"
 #include "engine/page_model.hpp"
 #include "essay/essay_disk.hpp"
+#include "fuzz/answer_file_readers.hpp"
 #include "fuzz/check_table_readers.hpp"
 #include "fuzz/data_file_driver.hpp"
 #include "fuzz/list_and_print_readers.hpp"
@@ -92,7 +93,6 @@ struct Reading {
         } catch (const console::ScriptEnded&) {
         }
     }
-    void loadFilledApplication() { loadAnswerFile(e, "A:APP95.ZRU"); }
     // The answers the load above gives, without reading the file again.
     void takeFilledAnswers() { e.answers = delivered.filled; }
     console::FileSystem& files() { return pc.files(); }
@@ -151,7 +151,6 @@ using SeedCutter = std::function<std::vector<std::string>(const std::string& del
 struct ReaderEntry {
     FileReaderTarget target;
     Drive drive = Drive::Program;
-    bool writesFiles = false;    // the drives are set up again after it
     Reader read;
     FilesReader readFiles;       // set: no engine is made, and `read` is not used
     BytesReader readBytes;       // set: neither drives nor engine, and the others are not used
@@ -162,20 +161,6 @@ struct ReaderEntry {
 
 void nothingMore(Reading&, std::string_view) {}
 
-// The keys pressed, then the steps from `first` until they run out.
-Reader keysThen(std::vector<Key> keys, Step first) {
-    return [keys = std::move(keys), first](Reading& r, std::string_view) {
-        for (const Key& key : keys) r.press(key);
-        r.run(first);
-    };
-}
-
-void savedWithMap(Reading& r, std::string_view) {
-    r.loadFilledApplication();
-    saveApplication(r.e);
-}
-
-void loadedAnswers(Reading& r, std::string_view) { r.run(loadAnswerFile(r.e, "A:APP95.ZRU")); }
 
 void essayRead(console::FileSystem& files, const std::string&, std::string_view) {
     essay::readEssayFile(files, essay::essayPath('A', "essay.zru"));
@@ -250,17 +235,24 @@ std::vector<ReaderEntry> makeEntries() {
     add("intro", "INTRO.ZRU", nothingMore).readBytes = introRead;
     add("browse", "BROWSE.ZRU", nothingMore).readStarted = pageDirectoryRead;
     add("example", "EXAMPLE.ZRU", nothingMore).readStarted = pageExamplesRead;
-    add("mapuniv", "MAPUNIV.ZRU", savedWithMap).writesFiles = true;
-    const Reader transferred = keysThen({Enter, Enter, Enter}, Step::TransferAnswers);
-    add("mapuniv_transfer", "MAPUNIV.ZRU", transferred).writesFiles = true;
-    for (auto [id, file] : {std::pair{"univ95_other", "UNIV95.QSU"}, {"info_other", "INFO"}}) {
-        ReaderEntry& other = add(id, file, transferred);
-        other.drive = Drive::A;
-        other.writesFiles = true;
-    }
-    ReaderEntry& app95 = add("app95", "APP95.ZRU", loadedAnswers);
-    app95.drive = Drive::A;
-    app95.writesFiles = true;
+    ReaderEntry& mapForSave = add("mapuniv", "MAPUNIV.ZRU", nothingMore);
+    mapForSave.readBytes = mapReadForSave;
+    mapForSave.seeds = answerFilePieces;
+    ReaderEntry& mapForTransfer = add("mapuniv_transfer", "MAPUNIV.ZRU", nothingMore);
+    mapForTransfer.readBytes = mapReadForTransfer;
+    mapForTransfer.seeds = answerFilePieces;
+    // The drive of these three is where their seeds come from: the other diskette, the filled application.
+    ReaderEntry& otherLines = add("univ95_other", "UNIV95.QSU", nothingMore);
+    otherLines.drive = Drive::A;
+    otherLines.readBytes = otherCommonOrderRead;
+    otherLines.seeds = answerFilePieces;
+    ReaderEntry& otherInfo = add("info_other", "INFO", nothingMore);
+    otherInfo.drive = Drive::A;
+    otherInfo.readBytes = otherInfoRead;
+    ReaderEntry& savedApplication = add("app95", "APP95.ZRU", nothingMore);
+    savedApplication.drive = Drive::A;
+    savedApplication.readBytes = savedApplicationRead;
+    savedApplication.seeds = answerFilePieces;
     addFiles("essay", "essay.zru", essayRead).drive = Drive::A;
     add("keys", "", nothingMore).readBytes = keysDecoded;
     return entries;
@@ -280,10 +272,10 @@ const ReaderEntry& entryOf(std::string_view id) {
 // Drive A: holds the filled application and the second institution's INFO and UNIV95.QSU:
 // what the check pass, the print, the save and the transfer read besides the fuzzed file.
 // (The tours of data_file_driver.cpp empty A: when they share the process, as in the tests.)
-SampleWorkspace& preparedWorkspace(bool again) {
+SampleWorkspace& preparedWorkspace() {
     static const auto filled = std::make_shared<const std::string>(filledApplication());
     SampleWorkspace& workspace = sampleWorkspace();
-    if (again || !workspace.holds(Drive::A, "UNIV95.QSU")) {
+    if (!workspace.holds(Drive::A, "UNIV95.QSU")) {
         workspace.reset();
         workspace.insertOtherDiskette();
         workspace.put(Drive::A, "APP95.ZRU", filled);
@@ -327,10 +319,11 @@ void readFile(std::string_view id, std::string_view bytes) {
         try {
             entry.readBytes(bytes);
         } catch (const DataSetError&) {
+        } catch (const console::DosError&) {   // the file layer's refusal, for the caller's recovery
         }
         return;
     }
-    SampleWorkspace& workspace = preparedWorkspace(false);
+    SampleWorkspace& workspace = preparedWorkspace();
     // Made over the delivered files, before the first input replaces one.
     static ReadingConsole console(workspace);
     static const Delivered delivered(console.pc);
@@ -359,8 +352,7 @@ void readFile(std::string_view id, std::string_view bytes) {
     } catch (const console::ScriptEnded&) {
     }
     // The essay file stays: nothing but its own target reads it.
-    if (entry.writesFiles) preparedWorkspace(true);
-    else if (entry.target.file != "essay.zru") workspace.put(entry.drive, entry.target.file, deliveredOf(entry));
+    if (entry.target.file != "essay.zru") workspace.put(entry.drive, entry.target.file, deliveredOf(entry));
 }
 
 std::vector<std::string> readerSeeds(const FileReaderTarget& target) {
