@@ -111,7 +111,6 @@ void checkPageTable(CheckContext& context) {
     context.pageCount = *pageCount;
     context.fieldCount = *fieldCount;
     for (int p = 1; p <= *pageCount; ++p) {
-        PageRange page;
         std::string what = "the ranges of page " + std::to_string(p);
         auto a = nextNumber(*file, context, what), b = nextNumber(*file, context, what),
              c = nextNumber(*file, context, what), d = nextNumber(*file, context, what);
