@@ -6,6 +6,7 @@
 #   bash fuzz/coverage.sh                       # every reader target, the corpus as it stands
 #   FUZZ_TARGETS="read_stats read_keys" bash fuzz/coverage.sh
 #   FUZZ_CORPUS=/srv/tov-corpus bash fuzz/coverage.sh   # the corpus of a long run (fuzz/run-long.sh)
+#   FUZZ_WITH_TOURS=1 bash fuzz/coverage.sh     # the tour targets' corpora replayed as well
 #
 # The summary goes to build-fuzz-cov/coverage.txt (one line per source file, then the total);
 # build-fuzz-cov/readers.txt has the files that read the data files, the key decoder and the
@@ -20,9 +21,11 @@ if [[ -n "${FUZZ_TARGETS:-}" ]]; then
   read -r -a targets <<<"$FUZZ_TARGETS"
 else
   targets=(compile)
-  for source in fuzz/fuzz_read_*.cpp; do
+  pattern='fuzz/fuzz_read_*.cpp'
+  [[ -z "${FUZZ_WITH_TOURS:-}" ]] || pattern='fuzz/fuzz_*.cpp'
+  for source in $pattern; do
     name=${source#fuzz/fuzz_}
-    targets+=("${name%.cpp}")
+    [[ "$name" == compile.cpp ]] || targets+=("${name%.cpp}")
   done
 fi
 
@@ -47,16 +50,19 @@ done
   -ignore-filename-regex='(^/usr/|/fuzz/|/tests/)' >"$tree/coverage.txt"
 tail -1 "$tree/coverage.txt"
 
-readers=(program/startup.cpp engine/messages.cpp engine/page_table.cpp engine/page_model.cpp
+readers=(program/startup.cpp program/info_file.cpp program/data_set_checks.cpp engine/messages.cpp
+         engine/page_table.cpp engine/page_model.cpp engine/field_definition.cpp engine/screen_line.cpp
          engine/code_description.cpp popup/pick_list_index.cpp popup/pick_list_entries.cpp popup/pick_list_line.cpp
          popup/pick_list_window.cpp popup/pick_list_values.cpp popup/page_directory.cpp
          format/sorted_table_file.cpp validation/check1_rule.cpp validation/check2_rule.cpp
          validation/check3_rule.cpp validation/code00_rule.cpp printing/print_choices.cpp printing/print_job.cpp
          printing/template_line.cpp printing/marker.cpp viewers/help_topic.cpp viewers/help_page.cpp
-         viewers/intro_pages.cpp viewers/intro_layout.cpp viewers/page_examples.cpp storage/restore.cpp
-         storage/transfer.cpp storage/answer_layout.cpp essay/essay_disk.cpp console/key_decoder.cpp
+         viewers/help_text.cpp viewers/intro_pages.cpp viewers/intro_layout.cpp viewers/page_examples.cpp
+         storage/restore.cpp storage/transfer.cpp storage/answer_layout.cpp storage/answer_fitting.cpp
+         essay/essay_disk.cpp console/key_decoder.cpp
          console/sequential_reader.cpp console/random_file.cpp tools/tovdata/compile.cpp
-         tools/tovdata/source_reader.cpp tools/tovdata/record_format.cpp tools/tovdata/read_*.cpp
+         tools/tovdata/one_source_compiler.cpp tools/tovdata/source_kinds.cpp tools/tovdata/source_reader.cpp
+         tools/tovdata/record_format.cpp tools/tovdata/read_*.cpp
          tools/tovdata/resolve_*.cpp)
 "llvm-cov$llvm_suffix" report "${objects[@]:1}" -instr-profile="$tree/readers.profdata" "${readers[@]/#/$PWD/}" \
   >"$tree/readers.txt"
