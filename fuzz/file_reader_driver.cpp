@@ -24,10 +24,8 @@
 #include "fuzz/sample_workspace.hpp"
 #include "fuzz/start_up_readers.hpp"
 #include "fuzz/viewer_readers.hpp"
-#include "program/run.hpp"
 #include "program/startup.hpp"
 #include "storage/answer_files.hpp"
-#include "support/engine_harness.hpp"
 #include "validation/check_table_names.hpp"
 #include "validation/field_under_check.hpp"
 
@@ -35,8 +33,6 @@ namespace tov::fuzzing {
 
 namespace {
 
-using console::Key;
-using namespace testing::keys;
 
 class DiscardingPrinter : public console::Printer {
 public:
@@ -44,22 +40,14 @@ public:
     void endJob() override {}
 };
 
-// The keyboard and console of every input (made once: a console is costly to make); each
-// input gets a fresh engine on it, with the keys of its reader.
+// The console over the delivered files (made once: a console is costly to make), for what is
+// read once per process and for the readers that take the drives.
 struct ReadingConsole {
     console::HeadlessBackend keyboard;
     console::Console pc;
 
     explicit ReadingConsole(const SampleWorkspace& workspace)
         : pc(keyboard, drivesOf(workspace), std::make_unique<DiscardingPrinter>(), 1995) {}
-
-    // The keys the last input left unread.
-    void dropKeys() {
-        try {
-            while (keyboard.keysLeft() > 0) keyboard.readKey();
-        } catch (const console::ScriptEnded&) {
-        }
-    }
 };
 
 // What the readers of other files take from the delivered ones, read once per process rather
@@ -71,31 +59,6 @@ struct Delivered {
     std::vector<FieldUnderCheck> fields;   // in page order
 
     explicit Delivered(console::Console& pc);
-};
-
-struct Reading {
-    ReadingConsole& console;
-    const Delivered& delivered;
-    console::Console& pc;
-    Engine e;
-
-    Reading(ReadingConsole& console, const Delivered& delivered)
-        : console(console), delivered(delivered), pc(console.pc), e(console.pc) {}
-    ~Reading() { console.dropKeys(); }
-
-    void press(const Key& key, int times = 1) {
-        for (int n = 0; n < times; ++n) console.keyboard.press(key);
-    }
-    // The steps from `first` until the keys run out or the program ends.
-    void run(Step first) {
-        try {
-            runSteps(e, first);
-        } catch (const console::ScriptEnded&) {
-        }
-    }
-    // The answers the load above gives, without reading the file again.
-    void takeFilledAnswers() { e.answers = delivered.filled; }
-    console::FileSystem& files() { return pc.files(); }
 };
 
 // What start-up leaves in the engine, taken from an engine started once over the delivered
@@ -136,7 +99,6 @@ Delivered::Delivered(console::Console& pc) : started(pc) {
     started.screenFile.reset();
 }
 
-using Reader = std::function<void(Reading&, std::string_view bytes)>;
 // A reader that needs no engine: the drives and the data set's extension.
 using FilesReader = std::function<void(console::FileSystem&, const std::string& fileExt, std::string_view bytes)>;
 // A reader of the bytes alone: no drive holds them.
@@ -151,15 +113,12 @@ using SeedCutter = std::function<std::vector<std::string>(const std::string& del
 struct ReaderEntry {
     FileReaderTarget target;
     Drive drive = Drive::Program;
-    Reader read;
-    FilesReader readFiles;       // set: no engine is made, and `read` is not used
+    FilesReader readFiles;       // set: the input is put on its drive and read from there
     BytesReader readBytes;       // set: neither drives nor engine, and the others are not used
     StartedReader readStarted;   // set: as readBytes, over the engine start-up left
     BytesReaderMaker makeReadBytes;   // set: its reader is used as readBytes, and the others are not
     SeedCutter seeds;            // unset: the one seed is the delivered file
 };
-
-void nothingMore(Reading&, std::string_view) {}
 
 
 void essayRead(console::FileSystem& files, const std::string&, std::string_view) {
@@ -186,75 +145,52 @@ void keysDecoded(std::string_view bytes) {
 
 std::vector<ReaderEntry> makeEntries() {
     std::vector<ReaderEntry> entries;
-    auto add = [&](std::string id, std::string file, Reader read) -> ReaderEntry& {
+    auto add = [&](std::string id, std::string file) -> ReaderEntry& {
         ReaderEntry& entry = entries.emplace_back();
         entry.target = {std::move(id), std::move(file)};
-        entry.read = std::move(read);
         return entry;
     };
-    auto addFiles = [&](std::string id, std::string file, FilesReader read) -> ReaderEntry& {
-        ReaderEntry& entry = add(std::move(id), std::move(file), nothingMore);
-        entry.readFiles = std::move(read);
+    auto addBytes = [&](std::string id, std::string file, BytesReader read, SeedCutter seeds = {}) -> ReaderEntry& {
+        ReaderEntry& entry = add(std::move(id), std::move(file));
+        entry.readBytes = std::move(read);
+        entry.seeds = std::move(seeds);
         return entry;
     };
     // What start-up reads, each by its own reader (start_up_readers.hpp).
-    auto addStartUp = [&](std::string id, std::string file, BytesReader read, SeedCutter seeds = {}) {
-        ReaderEntry& entry = add(std::move(id), std::move(file), nothingMore);
-        entry.readBytes = std::move(read);
-        entry.seeds = std::move(seeds);
-    };
-    addStartUp("info", "INFO", readInfoBytes);
-    addStartUp("messages", "MESSAGES.ZRU", readMessagesBytes, messagesSeeds);
-    addStartUp("stats", "STATS.ZRU", readStatsBytes);
-    addStartUp("skip", "SKIP.ZRU", readSkipBytes);
-    addStartUp("entry", "ENTRY.ZRU", readEntryBytes, entrySeeds);
-    addStartUp("screen", "SCREEN.ZRU", readScreenBytes, screenSeeds);
-    ReaderEntry& countryCodes = add("code_table", "CODE15.ZRU", nothingMore);
-    countryCodes.readBytes = countryCodesRead;
-    countryCodes.seeds = countryCodePieces;
-    add("pick_index", "CODE150I.ZRU", nothingMore).readBytes = countryIndexRead;
+    addBytes("info", "INFO", readInfoBytes);
+    addBytes("messages", "MESSAGES.ZRU", readMessagesBytes, messagesSeeds);
+    addBytes("stats", "STATS.ZRU", readStatsBytes);
+    addBytes("skip", "SKIP.ZRU", readSkipBytes);
+    addBytes("entry", "ENTRY.ZRU", readEntryBytes, entrySeeds);
+    addBytes("screen", "SCREEN.ZRU", readScreenBytes, screenSeeds);
+    addBytes("code_table", "CODE15.ZRU", countryCodesRead, countryCodePieces);
+    addBytes("pick_index", "CODE150I.ZRU", countryIndexRead);
     // The check tables, each read by the rule that reads it.
     for (auto [id, table] : {std::pair{"check1", checkTable::check1}, {"check2", checkTable::check2},
                              {"check3", checkTable::check3}, {"code00", checkTable::code00}}) {
-        ReaderEntry& entry = add(id, std::string(table), nothingMore);
+        ReaderEntry& entry = add(id, std::string(table));
         entry.makeReadBytes = [table = table](const Answers& filled, const std::vector<FieldUnderCheck>& fields) {
             return checkTableReader(table, filled, fields);
         };
         entry.seeds = [table = table](const std::string& delivered) { return checkTableSeeds(table, delivered); };
     }
-    add("printctl", "PRINTCTL.ZRU", nothingMore).readBytes = printChoicesRead;
-    ReaderEntry& printed = add("print_template", "PRINT1.ZRU", nothingMore);
-    printed.readBytes = printTemplateRead;
-    printed.seeds = templatePieces;
-    ReaderEntry& helpstat = add("helpstat", "HELPSTAT.ZRU", nothingMore);
-    helpstat.readBytes = helpStatRead;
-    helpstat.seeds = helpStatPieces;
-    ReaderEntry& helptext = add("helptext", "HELPTEXT.ZRU", nothingMore);
-    helptext.readBytes = helpTextRead;
-    helptext.seeds = helpTextTopics;
-    add("intro", "INTRO.ZRU", nothingMore).readBytes = introRead;
-    add("browse", "BROWSE.ZRU", nothingMore).readStarted = pageDirectoryRead;
-    add("example", "EXAMPLE.ZRU", nothingMore).readStarted = pageExamplesRead;
-    ReaderEntry& mapForSave = add("mapuniv", "MAPUNIV.ZRU", nothingMore);
-    mapForSave.readBytes = mapReadForSave;
-    mapForSave.seeds = answerFilePieces;
-    ReaderEntry& mapForTransfer = add("mapuniv_transfer", "MAPUNIV.ZRU", nothingMore);
-    mapForTransfer.readBytes = mapReadForTransfer;
-    mapForTransfer.seeds = answerFilePieces;
+    addBytes("printctl", "PRINTCTL.ZRU", printChoicesRead);
+    addBytes("print_template", "PRINT1.ZRU", printTemplateRead, templatePieces);
+    addBytes("helpstat", "HELPSTAT.ZRU", helpStatRead, helpStatPieces);
+    addBytes("helptext", "HELPTEXT.ZRU", helpTextRead, helpTextTopics);
+    addBytes("intro", "INTRO.ZRU", introRead);
+    add("browse", "BROWSE.ZRU").readStarted = pageDirectoryRead;
+    add("example", "EXAMPLE.ZRU").readStarted = pageExamplesRead;
+    addBytes("mapuniv", "MAPUNIV.ZRU", mapReadForSave, answerFilePieces);
+    addBytes("mapuniv_transfer", "MAPUNIV.ZRU", mapReadForTransfer, answerFilePieces);
     // The drive of these three is where their seeds come from: the other diskette, the filled application.
-    ReaderEntry& otherLines = add("univ95_other", "UNIV95.QSU", nothingMore);
-    otherLines.drive = Drive::A;
-    otherLines.readBytes = otherCommonOrderRead;
-    otherLines.seeds = answerFilePieces;
-    ReaderEntry& otherInfo = add("info_other", "INFO", nothingMore);
-    otherInfo.drive = Drive::A;
-    otherInfo.readBytes = otherInfoRead;
-    ReaderEntry& savedApplication = add("app95", "APP95.ZRU", nothingMore);
-    savedApplication.drive = Drive::A;
-    savedApplication.readBytes = savedApplicationRead;
-    savedApplication.seeds = answerFilePieces;
-    addFiles("essay", "essay.zru", essayRead).drive = Drive::A;
-    add("keys", "", nothingMore).readBytes = keysDecoded;
+    addBytes("univ95_other", "UNIV95.QSU", otherCommonOrderRead, answerFilePieces).drive = Drive::A;
+    addBytes("info_other", "INFO", otherInfoRead).drive = Drive::A;
+    addBytes("app95", "APP95.ZRU", savedApplicationRead, answerFilePieces).drive = Drive::A;
+    ReaderEntry& essay = add("essay", "essay.zru");
+    essay.readFiles = essayRead;
+    essay.drive = Drive::A;
+    addBytes("keys", "", keysDecoded);
     return entries;
 }
 
@@ -340,16 +276,9 @@ void readFile(std::string_view id, std::string_view bytes) {
     }
     workspace.put(entry.drive, entry.target.file, bytes);
     try {
-        if (entry.readFiles) {
-            entry.readFiles(console.pc.files(), delivered.started.fileExt, bytes);
-        } else {
-            Reading reading(console, delivered);
-            startedLike(delivered.started, reading.e);
-            entry.read(reading, bytes);
-        }
-    } catch (const DataSetError&) {       // refused at start-up, with its message
+        entry.readFiles(console.pc.files(), delivered.started.fileExt, bytes);
+    } catch (const DataSetError&) {
     } catch (const console::DosError&) {  // the file layer's refusal, for the caller's recovery
-    } catch (const console::ScriptEnded&) {
     }
     // The essay file stays: nothing but its own target reads it.
     if (entry.target.file != "essay.zru") workspace.put(entry.drive, entry.target.file, deliveredOf(entry));
