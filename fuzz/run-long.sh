@@ -11,6 +11,7 @@
 # is seeded first; logs go to build-fuzz/long-logs/, a crash's input to build-fuzz/artifacts/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source fuzz/target-options.sh
 
 runs="${FUZZ_RUNS:-10000000}"
 corpus="${FUZZ_CORPUS:-fuzz/corpus}"
@@ -36,11 +37,8 @@ fi
 
 run_one() {
   local target="$1" runs="$2" corpus="$3" logs="$4" artifacts="$5"
-  local options=() started=$SECONDS
-  [[ -f "fuzz/dictionaries/$target.dict" ]] && options=(-dict="fuzz/dictionaries/$target.dict")
-  local max_len
-  max_len=$(awk -v t="$target" '$1 == t { print "-max_len=" $2 }' fuzz/max-lengths.txt)
-  [[ -z "$max_len" ]] || options+=("$max_len")
+  local options started=$SECONDS
+  mapfile -t options < <(target_options "$target")
   mkdir -p "$corpus/$target"
   if build-fuzz/"fuzz_$target" "$corpus/$target" "${options[@]}" -runs="$runs" \
        -rss_limit_mb=2048 -malloc_limit_mb=256 -timeout=10 -print_final_stats=1 \
@@ -53,7 +51,7 @@ run_one() {
     return 1
   fi
 }
-export -f run_one
+export -f run_one target_options
 
 echo "| target | executions | seconds | per second |"
 echo "|---|---:|---:|---:|"

@@ -8,14 +8,15 @@
 # The reader targets (fuzz_read_*, fuzz_compile) hand their bytes straight to one reader and run
 # thousands of inputs a second; the tour targets (every other) run whole programs, a few
 # hundred a second at best, and get fewer seconds so that the smoke run stays short on CI.
-# fuzz/dictionaries/<target>.dict, where there is one, gives libFuzzer the format's words, and
-# fuzz/max-lengths.txt the longest input of a target where the default would be too long.
+# fuzz/target-options.sh gives each target its dictionary (fuzz/dictionaries/<target>.dict) and
+# its longest input (fuzz/max-lengths.txt), alike in this run and in fuzz/run-long.sh.
 #
 # Seeds: fuzz/corpus/<target>/ is (re)seeded from the compiled sample each time; what the
 # fuzzers add stays there (not committed). A crash, a hang (-timeout) or an allocation beyond
 # the limits leaves its input in build-fuzz/artifacts/ and fails the script.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source fuzz/target-options.sh
 
 seconds="${FUZZ_SECONDS:-10}"
 tour_seconds="${FUZZ_TOUR_SECONDS:-4}"
@@ -48,11 +49,8 @@ export -f is_reader
 run_one() {
   local target="$1" seconds="$2" tour_seconds="$3" corpus="$4" artifacts="$5" logs="$6"
   is_reader "$target" || seconds="$tour_seconds"
-  local options=()
-  [[ -f "fuzz/dictionaries/$target.dict" ]] && options=(-dict="fuzz/dictionaries/$target.dict")
-  local max_len
-  max_len=$(awk -v t="$target" '$1 == t { print "-max_len=" $2 }' fuzz/max-lengths.txt)
-  [[ -z "$max_len" ]] || options+=("$max_len")
+  local options
+  mapfile -t options < <(target_options "$target")
   mkdir -p "$corpus/$target"
   if build-fuzz/"fuzz_$target" "$corpus/$target" "${options[@]}" \
        -max_total_time="$seconds" -rss_limit_mb=2048 -malloc_limit_mb=256 -timeout=10 \
@@ -66,7 +64,7 @@ run_one() {
     return 1
   fi
 }
-export -f run_one
+export -f run_one target_options
 
 status=0
 printf '%s\n' "${targets[@]}" |
